@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/UserDefaults.h"
+#include "store/BWDefaultsKeys.h"
+#include "shell/BWRegisteredDefaults.h"
+#include "store/BWBill.h"
+#include "store/BWBillRecordKeys.h"
+#include "store/BWBillsLoader.h"
+#include "store/BWStoreEnvironment.h"
+#include "support/TempFolder.h"
+
+#include <QDateTime>
+#include <QVariantList>
+#include <QVariantMap>
+#include <gtest/gtest.h>
+
+namespace shelltest {
+
+// A real store on a temporary data folder, with the registered defaults and a
+// clock standing at noon on Tuesday 5 March 2024, local time. Due dates are
+// never moved off weekends or holidays here, so a bill due in n days is
+// listed as due in n days.
+class ShellTestStore
+{
+public:
+    ShellTestStore()
+    {
+        env.defaults = &defaults;
+        env.appGroup = &appGroup;
+        env.clock = &clock;
+        env.supportFolder = temp.file(QStringLiteral("support"));
+        env.defaultDataFolder = temp.file(QStringLiteral("support/Orvane.ovdata"));
+        env.dropboxFolder = temp.file(QStringLiteral("Dropbox"));
+        clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(12, 0)));
+        defaults.registerDefaults(BWRegisteredDefaults::table(clock));
+        EXPECT_TRUE(defaults.setInteger(BWDefaultsKeys::BWAvoidWeekends, 0));
+        EXPECT_TRUE(defaults.setBool(BWDefaultsKeys::BWAvoidHolidays, false));
+        EXPECT_TRUE(defaults.setBool(BWDefaultsKeys::ShouldAllowHolidayAdjustments, false));
+    }
+
+    QDateTime daysFromNow(int days) const { return clock.now().addDays(days); }
+
+    // Writes a new monthly bill due `days` from now (negative: overdue) and
+    // returns its id; `changes` replace keys of the record.
+    QString addBill(const QString& name, int days, const QVariantMap& changes = {})
+    {
+        const QString billID = QStringLiteral("%1").arg(++m_lastBill, 32, 16, QLatin1Char('0')).toUpper();
+        QVariantMap record{{BillKeys::Name, name},
+                           {BillKeys::Bid, billID},
+                           {BillKeys::Icon, QStringLiteral("GScale_Home")},
+                           {BillKeys::DueDate, daysFromNow(days).toUTC()},
+                           {BillKeys::Repeat, QVariantList{qlonglong(1), qlonglong(2)}},
+                           {BillKeys::Amount, 80.0},
+                           {BillKeys::PayType, qlonglong(0)},
+                           {BillKeys::RemindMe, false},
+                           {BillKeys::PaymentList, QVariantList{}},
+                           {BillKeys::Tags, QVariantList{}},
+                           {BillKeys::IsArchived, false},
+                           {BillKeys::IsIncome, false}};
+        for (auto change = changes.begin(); change != changes.end(); ++change)
+            record.insert(change.key(), change.value());
+        EXPECT_TRUE(BWBill(env).finishWritingBillWithDictionary(record, false, false));
+        return billID;
+    }
+
+    // The active items as loaded for display, income included.
+    QVariantList loadedBills() const
+    {
+        return BWBillsLoader(env).loadBillsInGroup(QStringLiteral("ActiveBills"), QString(), true)
+            .value_or(QVariantList());
+    }
+
+    TempFolder temp;
+    UserDefaults defaults{UserDefaults::standardPath(temp.file(QStringLiteral("config")))};
+    UserDefaults appGroup{UserDefaults::suitePath(temp.file(QStringLiteral("config")),
+                                                  BWDefaultsKeys::AppGroupSuiteName)};
+    Clock clock;
+    BWStoreEnvironment env;
+
+private:
+    int m_lastBill = 0;
+};
+
+}  // namespace shelltest
