@@ -1,0 +1,143 @@
+// The one step that logs payments without the user: due automatic bills and
+// due income items.
+#include "PaymentLoggerTestFixture.h"
+#include "store/BWAutomaticPayments.h"
+#include "store/RepeatUnit.h"
+
+namespace {
+
+const QString AutoLoggedNote = QStringLiteral("Auto-logged by Orvane");
+
+class AutomaticPaymentsTest : public PaymentLoggerTest
+{
+protected:
+    AutomaticPaymentsTest()
+    {
+        defaults.setBool(BWDefaultsKeys::BWShouldAutoLogPayments, true);
+        defaults.setBool(BWDefaultsKeys::BW_ShouldAutoLogIncome, true);
+    }
+
+    BWAutomaticPayments step() const { return BWAutomaticPayments(env); }
+
+    static QVariantMap automaticDue(const QDate& day, qlonglong count = 1, qlonglong unit = 2)
+    {
+        return with(billDue(day, count, unit), BillKeys::PayType, qlonglong(AutomaticPayType));
+    }
+    static QVariantMap incomeDue(const QDate& day, qlonglong count = 1, qlonglong unit = 2)
+    {
+        return with(with(billDue(day, count, unit), BillKeys::IsIncome, true), BillKeys::Amount, 2500.0);
+    }
+    static QString idOf(const QVariantMap& item) { return item.value(BillKeys::Bid).toString(); }
+    QList<QDate> paidDays(const QVariantMap& item) const
+    {
+        QList<QDate> days;
+        for (const QVariant& payment : storedPayments(item))
+            days.append(localDay(payment.toMap().value(PaymentKeys::Date).toDateTime()));
+        return days;
+    }
+    QDate storedDueDay(const QVariantMap& item) const
+    {
+        return localDay(stored(item).value(BillKeys::DueDate).toDateTime());
+    }
+};
+
+}  // namespace
+
+TEST_F(AutomaticPaymentsTest, DueItemsArePaidOnTheirDueDateAndMoveOn)
+{
+    const QVariantMap phone = automaticDue(QDate(2016, 3, 1));
+    const QVariantMap salary = incomeDue(QDate(2016, 3, 8));   // due today
+    storeBills({phone, salary});
+
+    EXPECT_EQ(step().logDuePayments(), QStringList({idOf(phone), idOf(salary)}));
+
+    for (const QVariantMap& item : {phone, salary}) {
+        ASSERT_EQ(storedPayments(item).size(), 1);
+        const QVariantMap paid = storedPayments(item).last().toMap();
+        EXPECT_EQ(paid.value(PaymentKeys::Date).toDateTime(), item.value(BillKeys::DueDate).toDateTime());
+        EXPECT_EQ(paid.value(PaymentKeys::Amount).toDouble(), item.value(BillKeys::Amount).toDouble());
+        EXPECT_EQ(paid.value(PaymentKeys::Note).toString(), AutoLoggedNote);
+        EXPECT_EQ(paid.value(PaymentKeys::Receipt).toString(), QString());
+    }
+    EXPECT_EQ(storedDueDay(phone), QDate(2016, 4, 1));
+    EXPECT_EQ(storedDueDay(salary), QDate(2016, 4, 8));
+    EXPECT_TRUE(step().logDuePayments().isEmpty());
+}
+
+TEST_F(AutomaticPaymentsTest, ItemsSeveralDatesBehindCatchUpInOneRun)
+{
+    const QVariantMap wages = incomeDue(QDate(2016, 2, 27), 1, 0);     // weekly, ten days behind
+    const QVariantMap phone = automaticDue(QDate(2016, 1, 20));        // monthly, two months behind
+    storeBills({wages, phone});
+
+    EXPECT_EQ(step().logDuePayments(), QStringList({idOf(wages), idOf(phone)}));
+
+    EXPECT_EQ(paidDays(wages), (QList<QDate>{QDate(2016, 2, 27), QDate(2016, 3, 5)}));
+    EXPECT_EQ(storedDueDay(wages), QDate(2016, 3, 12));
+    EXPECT_EQ(paidDays(phone), (QList<QDate>{QDate(2016, 1, 20), QDate(2016, 2, 20)}));
+    EXPECT_EQ(storedDueDay(phone), QDate(2016, 3, 20));
+}
+
+TEST_F(AutomaticPaymentsTest, ItemsThatDontLogThemselvesAreLeftAlone)
+{
+    struct Case {
+        const char* item;
+        QVariantMap stored;
+        QString switchedOff;   // a setting turned off for this case, or ""
+    };
+    const QList<Case> cases = {
+        {"bill paid online", billDue(QDate(2016, 3, 1), 1, 2), ""},
+        {"automatic bill due tomorrow", automaticDue(QDate(2016, 3, 9)), ""},
+        {"automatic bill without an amount", with(automaticDue(QDate(2016, 3, 1)), BillKeys::Amount, 0.0), ""},
+        {"archived income", with(incomeDue(QDate(2016, 3, 1)), BillKeys::IsArchived, true), ""},
+        {"automatic bill, automatic logging off", automaticDue(QDate(2016, 3, 1)),
+         BWDefaultsKeys::BWShouldAutoLogPayments},
+        {"income, income auto-logging off", incomeDue(QDate(2016, 3, 1)), BWDefaultsKeys::BW_ShouldAutoLogIncome},
+        {"automatic bill every 0 months", automaticDue(QDate(2016, 3, 1), 0, 2), ""},
+        {"income every 0 days", incomeDue(QDate(2016, 3, 7), 0, 3), ""},
+        {"income of an unknown rule", incomeDue(QDate(2016, 3, 7), 1, 9), ""},
+        {"automatic bill whose rule moves back", automaticDue(QDate(2016, 3, 7), -1, 0), ""},
+        {"income with a payment on its date already",
+         with(incomeDue(QDate(2016, 3, 7)), BillKeys::PaymentList,
+              QVariantList{QVariantMap{{PaymentKeys::Amount, 2500.0}, {PaymentKeys::Date, localMoment(2016, 3, 7, 9)},
+                                       {PaymentKeys::Note, QString()}, {PaymentKeys::Receipt, QString()}}}),
+         ""},
+    };
+    for (const Case& c : cases) {
+        defaults.setBool(BWDefaultsKeys::BWShouldAutoLogPayments, true);
+        defaults.setBool(BWDefaultsKeys::BW_ShouldAutoLogIncome, true);
+        if (!c.switchedOff.isEmpty())
+            defaults.setBool(c.switchedOff, false);
+        storeBills({c.stored});
+        const QVariantMap before = stored(c.stored);
+        for (int look = 0; look < 3; ++look)
+            EXPECT_TRUE(step().logDuePayments().isEmpty()) << c.item;
+        EXPECT_EQ(stored(c.stored), before) << c.item;
+    }
+}
+
+TEST_F(AutomaticPaymentsTest, WeekendShiftedBillIsLoggedOnTheShownDayButPaidOnItsStoredDate)
+{
+    defaults.setInteger(BWDefaultsKeys::BWAvoidWeekends, 1);
+    clock.setNow(localMoment(2016, 3, 4, 10));   // Friday; the bill is shown due today
+    const QVariantMap phone = automaticDue(QDate(2016, 3, 6));   // Sunday
+    storeBills({phone});
+
+    EXPECT_EQ(step().logDuePayments(), QStringList({idOf(phone)}));
+    EXPECT_EQ(paidDays(phone), QList<QDate>({QDate(2016, 3, 6)}));
+    EXPECT_EQ(storedDueDay(phone), QDate(2016, 4, 6));
+}
+
+// A list may be older than the files and show an item more than once (its
+// further occurrences of the month): each item is paid once, as stored.
+TEST_F(AutomaticPaymentsTest, OnePassLogsEachItemOnceFromItsStoredRecord)
+{
+    const QVariantMap phone = automaticDue(QDate(2016, 1, 20));
+    storeBills({phone});
+
+    EXPECT_EQ(step().logDuePaymentsOnce({idOf(phone), idOf(phone)}), QStringList({idOf(phone)}));
+    EXPECT_EQ(paidDays(phone), QList<QDate>({QDate(2016, 1, 20)}));
+    EXPECT_EQ(step().logDuePaymentsOnce({idOf(phone)}), QStringList({idOf(phone)}));
+    EXPECT_EQ(paidDays(phone), (QList<QDate>{QDate(2016, 1, 20), QDate(2016, 2, 20)}));
+    EXPECT_TRUE(step().logDuePaymentsOnce({idOf(phone)}).isEmpty());
+}
