@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -126,20 +127,7 @@ TEST(PropertyListRoundTrip, NegativeZeroNanAndInfinities)
                     .contains("<real>+infinity</real>"));
 }
 
-TEST(PropertyListRoundTrip, IntegerLimits)
-{
-    for (const qlonglong value : {std::numeric_limits<qlonglong>::min(),
-                                  std::numeric_limits<qlonglong>::max(), qlonglong(-1)}) {
-        const QVariant back = roundTrip(value);
-        EXPECT_EQ(back.typeId(), QMetaType::LongLong);
-        EXPECT_EQ(back.toLongLong(), value);
-    }
-    // Other integer widths are stored as integers too.
-    EXPECT_EQ(roundTrip(int(-7)).typeId(), QMetaType::LongLong);
-    EXPECT_EQ(roundTrip(uint(7)).toLongLong(), 7);
-}
-
-TEST(PropertyListRoundTrip, SentinelDatesAndUtc)
+TEST(PropertyListRoundTrip, SentinelDates)
 {
     EXPECT_EQ(PropertyList::distantPast(), utc(1, 1, 1));
     EXPECT_EQ(PropertyList::distantFuture(), utc(4001, 1, 1));
@@ -147,40 +135,43 @@ TEST(PropertyListRoundTrip, SentinelDatesAndUtc)
                     .contains("<date>0001-01-01T00:00:00Z</date>"));
     EXPECT_TRUE(PropertyList::serialize(PropertyList::distantFuture())
                     .contains("<date>4001-01-01T00:00:00Z</date>"));
-    EXPECT_EQ(roundTrip(PropertyList::distantPast()).toDateTime(), PropertyList::distantPast());
-    EXPECT_EQ(roundTrip(PropertyList::distantFuture()).toDateTime(), PropertyList::distantFuture());
-
-    // A moment given in another zone is stored as the same instant in UTC.
-    const QDateTime berlin(QDate(2024, 7, 1), QTime(9, 30), QTimeZone("Europe/Berlin"));
-    const QDateTime back = roundTrip(berlin).toDateTime();
-    EXPECT_EQ(back, berlin);
-    EXPECT_EQ(back.timeSpec(), Qt::UTC);
 }
 
-TEST(PropertyListRoundTrip, DropsSubSecondParts)
+// A value and what it reads back as, of the same type; every date reads back
+// in UTC.
+TEST(PropertyListRoundTrip, EachValueReadsBackAsItsOwnType)
 {
-    EXPECT_EQ(roundTrip(utc(2024, 3, 10, 8, 15, 30, 999)).toDateTime(), utc(2024, 3, 10, 8, 15, 30));
-}
-
-TEST(PropertyListRoundTrip, StringsKeepLineEndsAndWhitespace)
-{
-    const QString text = QStringLiteral("  a\r\nb\rc\td  ");
-    EXPECT_EQ(roundTrip(text).toString(), text);
-    EXPECT_EQ(roundTrip(QVariantMap{{text, 1}}).toMap().firstKey(), text);
-}
-
-TEST(PropertyListRoundTrip, CharactersXmlCannotCarryStayReadable)
-{
-    const QString text = QStringLiteral("bell") + QChar(0x07) + QStringLiteral("end") + QChar(0xD800);
-    const QVariant back = roundTrip(text);
-    EXPECT_EQ(back.toString(), QStringLiteral("bell\uFFFDend\uFFFD"));
-}
-
-TEST(PropertyListRoundTrip, StringListsBecomeArrays)
-{
-    const QVariant back = roundTrip(QStringList{"a", "b"});
-    EXPECT_EQ(back.typeId(), QMetaType::QVariantList);
-    EXPECT_EQ(back.toStringList(), (QStringList{"a", "b"}));
+    const QString spaced = QStringLiteral("  a\r\nb\rc\td  ");
+    const QDateTime inBerlin(QDate(2024, 7, 1), QTime(9, 30), QTimeZone("Europe/Berlin"));
+    const std::tuple<const char*, QVariant, QVariant> cases[] = {
+        {"smallest integer", std::numeric_limits<qlonglong>::min(), std::numeric_limits<qlonglong>::min()},
+        {"largest integer", std::numeric_limits<qlonglong>::max(), std::numeric_limits<qlonglong>::max()},
+        {"minus one", qlonglong(-1), qlonglong(-1)},
+        // Other integer widths are stored as integers too.
+        {"int", int(-7), qlonglong(-7)},
+        {"uint", uint(7), qlonglong(7)},
+        {"distant past", PropertyList::distantPast(), PropertyList::distantPast()},
+        {"distant future", PropertyList::distantFuture(), PropertyList::distantFuture()},
+        // A moment given in another zone is stored as the same instant in UTC.
+        {"another zone", inBerlin, inBerlin},
+        {"sub-second parts", utc(2024, 3, 10, 8, 15, 30, 999), utc(2024, 3, 10, 8, 15, 30)},
+        {"line ends and whitespace", spaced, spaced},
+        {"line ends and whitespace in a key", QVariantMap{{spaced, 1}}, QVariantMap{{spaced, qlonglong(1)}}},
+        // Characters XML cannot carry stay readable.
+        {"control character and lone surrogate",
+         QStringLiteral("bell") + QChar(0x07) + QStringLiteral("end") + QChar(0xD800),
+         QStringLiteral("bell\uFFFDend\uFFFD")},
+        {"string list", QStringList{"a", "b"}, QVariantList{"a", "b"}},
+    };
+    for (const auto& [name, value, expected] : cases) {
+        SCOPED_TRACE(name);
+        const QVariant back = roundTrip(value);
+        EXPECT_EQ(back.typeId(), expected.typeId());
+        EXPECT_EQ(back, expected);
+        if (back.typeId() == QMetaType::QDateTime) {
+            EXPECT_EQ(back.toDateTime().timeSpec(), Qt::UTC);
+        }
+    }
 }
 
 // ------------------------------------------------------------------ reading text from elsewhere
@@ -229,29 +220,26 @@ TEST(PropertyListParse, AcceptsTheFormsOtherWritersUse)
     EXPECT_EQ(dict.value("Inf").toDouble(), -std::numeric_limits<double>::infinity());
 }
 
-TEST(PropertyListParse, YearOneAndSecondsOfADate)
+// Documents of our own and of other writers, and what they read as.
+TEST(PropertyListParse, EachDocumentReadsAsTheValueItHolds)
 {
-    EXPECT_EQ(parsed("<date>0001-01-01T00:00:00Z</date>").toDateTime(), PropertyList::distantPast());
-    EXPECT_EQ(parsed("<date>1999-12-31T23:59:58Z</date>").toDateTime(), utc(1999, 12, 31, 23, 59, 58));
-}
-
-TEST(PropertyListParse, LaterDuplicateKeyWins)
-{
-    EXPECT_EQ(parsed("<dict><key>a</key><integer>1</integer><key>a</key><integer>2</integer></dict>")
-                  .toMap()
-                  .value("a"),
-              qlonglong(2));
-}
-
-TEST(PropertyListParse, TopLevelArrayOfStrings)
-{
-    EXPECT_EQ(parsed("<array><string>b</string><string>a</string></array>").toStringList(),
-              (QStringList{"b", "a"}));
+    const std::pair<QByteArray, QVariant> documents[] = {
+        {"<date>0001-01-01T00:00:00Z</date>", PropertyList::distantPast()},
+        {"<date>1999-12-31T23:59:58Z</date>", utc(1999, 12, 31, 23, 59, 58)},
+        // A later duplicate key wins.
+        {"<dict><key>a</key><integer>1</integer><key>a</key><integer>2</integer></dict>",
+         QVariantMap{{"a", qlonglong(2)}}},
+        {"<array><string>b</string><string>a</string></array>", QVariantList{"b", "a"}},
+    };
+    for (const auto& [body, value] : documents)
+        EXPECT_EQ(parsed(body), value) << body.toStdString();
 }
 
 // ------------------------------------------------------------------ refusing bad input
 
-class PropertyListMalformed : public testing::TestWithParam<const char*>
+// Documents no property-list writer makes are refused too, before they can
+// cost memory or change a record at its next save.
+class PropertyListMalformed : public testing::TestWithParam<QByteArray>
 {
 };
 
@@ -382,30 +370,6 @@ TEST(PropertyListWrite, UnstorableValueLeavesTheOldFile)
     EXPECT_TRUE(PropertyList::serialize(QDateTime()).isEmpty());
 }
 
-TEST(PropertyListMalformedFile, EntityDeclarationsAreNotExpanded)
-{
-    const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
-                              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-                              "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-                              "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
-                              "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
-                              "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
-                              "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
-                              "<plist><string>&g;</string></plist>";
-    EXPECT_EQ(PropertyList::parse(laughs).status, PropertyList::Status::Malformed);
-}
-
-// Documents no property-list writer makes, refused before they can cost
-// memory or change a record at its next save.
-class PropertyListRefusedDocument : public testing::TestWithParam<QByteArray>
-{
-};
-
-TEST_P(PropertyListRefusedDocument, IsMalformed)
-{
-    EXPECT_EQ(PropertyList::parse(GetParam()).status, PropertyList::Status::Malformed);
-}
-
 QByteArray oneEntityRepeated()
 {
     QByteArray doc = "<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY big \"" + QByteArray(1000, 'x')
@@ -416,8 +380,16 @@ QByteArray oneEntityRepeated()
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Inputs, PropertyListRefusedDocument,
-    testing::Values(oneEntityRepeated(),
+    NoWritersDocuments, PropertyListMalformed,
+    testing::Values(QByteArray("<?xml version=\"1.0\"?><!DOCTYPE plist [<!ENTITY a \"aaaaaaaaaa\">"
+                               "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                               "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                               "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+                               "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+                               "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+                               "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
+                               "<plist><string>&g;</string></plist>"),
+                    oneEntityRepeated(),
                     QByteArray("<!DOCTYPE plist [<!ELEMENT plist ANY>]><plist><true/></plist>"),
                     QByteArray("<?xml version=\"1.0\" encoding=\"UTF-7\"?><plist><string>+AGE-</string></plist>"),
                     QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><plist><string>a</string></plist>"),

@@ -30,6 +30,15 @@ UserNotification reminder(const QString& billID, const QDateTime& deliveryDate)
     return notification;
 }
 
+// The bills the notifications are of, in their order.
+QStringList billIDsOf(const QList<UserNotification>& notifications)
+{
+    QStringList billIDs;
+    for (const UserNotification& notification : notifications)
+        billIDs.append(notification.userInfo.value(QStringLiteral("Bid")).toString());
+    return billIDs;
+}
+
 // A connection that never reached a bus: deliveries fail quietly, which is
 // all the scheduling tests need.
 QDBusConnection noBus()
@@ -99,9 +108,7 @@ TEST_F(UserNotificationCenterScheduleTest, AnUnscheduledNotificationStaysGoneAft
         center->scheduleNotification(reminder(QStringLiteral("B2"), kNow.addDays(2)));
         center->removeScheduledNotification(center->scheduledNotifications()[0]);
     }
-    auto center = start();
-    ASSERT_EQ(center->scheduledNotifications().size(), 1);
-    EXPECT_EQ(center->scheduledNotifications()[0].userInfo.value(QStringLiteral("Bid")), QStringLiteral("B2"));
+    EXPECT_EQ(billIDsOf(start()->scheduledNotifications()), QStringList{"B2"});
 }
 
 TEST_F(UserNotificationCenterScheduleTest, ANotificationMissedWhileClosedLeavesTheScheduleAtTheNextStart)
@@ -117,7 +124,7 @@ TEST_F(UserNotificationCenterScheduleTest, ANotificationMissedWhileClosedLeavesT
         // Delivered from the event loop, not while the program is still starting.
         EXPECT_EQ(center->scheduledNotifications().size(), 2);
         ASSERT_TRUE(QTest::qWaitFor([&] { return center->scheduledNotifications().size() == 1; }));
-        EXPECT_EQ(center->scheduledNotifications()[0].userInfo.value(QStringLiteral("Bid")), QStringLiteral("B2"));
+        EXPECT_EQ(billIDsOf(center->scheduledNotifications()), QStringList{"B2"});
     }
     EXPECT_EQ(start()->scheduledNotifications().size(), 1);
 }
@@ -130,8 +137,7 @@ TEST_F(UserNotificationCenterScheduleTest, OnlyNotificationsWhoseTimeHasComeLeav
     center->scheduleNotification(reminder(QStringLiteral("Past"), kNow.addSecs(-1)));
     center->deliverDueNotifications();
 
-    ASSERT_EQ(center->scheduledNotifications().size(), 1);
-    EXPECT_EQ(center->scheduledNotifications()[0].userInfo.value(QStringLiteral("Bid")), QStringLiteral("Late"));
+    EXPECT_EQ(billIDsOf(center->scheduledNotifications()), QStringList{"Late"});
     center->waitForWrites();
     EXPECT_EQ(start()->scheduledNotifications().size(), 1);
 }
@@ -199,12 +205,10 @@ TEST_F(UserNotificationCenterScheduleTest, ManyChangesAtOnceAreOneWriteOfTheSche
 
     EXPECT_EQ(counter.writes().value(QStringLiteral("ScheduledNotifications.plist")), 1)
         << counter.describe().toStdString();
-    QStringList billIDs;
-    for (const UserNotification& notification : start()->scheduledNotifications()) {
+    const QList<UserNotification> later = start()->scheduledNotifications();
+    for (const UserNotification& notification : later)
         EXPECT_FALSE(notification.identifier.isEmpty());
-        billIDs.append(notification.userInfo.value(QStringLiteral("Bid")).toString());
-    }
-    EXPECT_EQ(billIDs, (QStringList{QStringLiteral("Old2"), QStringLiteral("New1"), QStringLiteral("New2")}));
+    EXPECT_EQ(billIDsOf(later), (QStringList{"Old2", "New1", "New2"}));
 }
 
 // A payment takes a bill's notification off and puts the next one on, one
@@ -255,7 +259,7 @@ TEST_F(UserNotificationCenterScheduleTest, AScheduleMadeAnewTakesThePlaceOfTheWh
     ASSERT_EQ(later.size(), 2);
     EXPECT_EQ(later[0].identifier, QStringLiteral("N1"));
     EXPECT_FALSE(later[1].identifier.isEmpty());
-    EXPECT_EQ(later[1].userInfo.value(QStringLiteral("Bid")), QStringLiteral("New2"));
+    EXPECT_EQ(billIDsOf(later), (QStringList{"New1", "New2"}));
     // The earliest is delivered when its time comes.
     clock.setNow(kNow.addSecs(2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return center->scheduledNotifications().size() == 1; }, 70000));
@@ -421,7 +425,7 @@ TEST_F(UserNotificationCenterServerTest, ANotificationTheUserDismissedIsNoLonger
     emitSignal(QStringLiteral("NotificationClosed"), {dismissed, uint(2)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return center->deliveredNotifications().size() == 1; }));
     // An expired one still waits in the server's list, where it can be clicked.
-    EXPECT_EQ(center->deliveredNotifications()[0].userInfo.value(QStringLiteral("Bid")), QStringLiteral("B2"));
+    EXPECT_EQ(billIDsOf(center->deliveredNotifications()), QStringList{"B2"});
 }
 
 TEST_F(UserNotificationCenterServerTest, AMissedNotificationIsShownOnceAtTheNextStartAndNeverAgain)
@@ -439,11 +443,8 @@ TEST_F(UserNotificationCenterServerTest, AMissedNotificationIsShownOnceAtTheNext
 
     center = std::make_unique<UserNotificationCenter>(path, clock);
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.notifications.size() == 2; }));
-    QStringList shownBills;
-    for (const UserNotification& notification : center->deliveredNotifications())
-        shownBills.append(notification.userInfo.value(QStringLiteral("Bid")).toString());
     // The one missed longest comes first.
-    EXPECT_EQ(shownBills, (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+    EXPECT_EQ(billIDsOf(center->deliveredNotifications()), (QStringList{"First", "Second"}));
 
     center = std::make_unique<UserNotificationCenter>(path, clock);
     // One due now goes out with whatever else is due: once it is shown,
@@ -451,8 +452,7 @@ TEST_F(UserNotificationCenterServerTest, AMissedNotificationIsShownOnceAtTheNext
     center->scheduleNotification(reminder(QStringLiteral("Marker"), kNow));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.notifications.size() >= 3; }));
     EXPECT_EQ(server.notifications.size(), 3);
-    ASSERT_EQ(center->scheduledNotifications().size(), 1);
-    EXPECT_EQ(center->scheduledNotifications()[0].userInfo.value(QStringLiteral("Bid")), QStringLiteral("Later"));
+    EXPECT_EQ(billIDsOf(center->scheduledNotifications()), QStringList{"Later"});
 }
 
 #include "UserNotificationCenterTests.moc"

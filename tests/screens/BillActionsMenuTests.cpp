@@ -28,25 +28,18 @@ struct MenuCase
 TEST_F(BillPageTest, TheActionsMenuOffersWhatFitsTheItem)
 {
     const QString site = QStringLiteral("https://bank.example/pay");
+    const QStringList logs{QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"),
+                           Sep};
+    const QStringList plain = logs + QStringList{QStringLiteral("Edit Bill")};
+    const QStringList online
+        = logs + QStringList{QStringLiteral("View Website"), QStringLiteral("Pay Now"), Sep, QStringLiteral("Edit Bill")};
     const QList<MenuCase> cases{
-        {"bill without a site", {}, false,
-         {QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"), Sep,
-          QStringLiteral("Edit Bill")}},
-        {"online bill with a site", {{BillKeys::PaySite, site}}, false,
-         {QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"), Sep,
-          QStringLiteral("View Website"), QStringLiteral("Pay Now"), Sep, QStringLiteral("Edit Bill")}},
-        {"automatic bill with a site", {{BillKeys::PaySite, site}, {BillKeys::PayType, qlonglong(1)}}, false,
-         {QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"), Sep,
-          QStringLiteral("View Website"), QStringLiteral("Pay Now"), Sep, QStringLiteral("Edit Bill")}},
-        {"bill paid by mail", {{BillKeys::PaySite, site}, {BillKeys::PayType, qlonglong(2)}}, false,
-         {QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"), Sep,
-          QStringLiteral("Edit Bill")}},
-        {"bare scheme prefix", {{BillKeys::PaySite, QStringLiteral("http://")}}, false,
-         {QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"), Sep,
-          QStringLiteral("Edit Bill")}},
-        {"site that is no web page", {{BillKeys::PaySite, QStringLiteral("file:///etc/passwd")}}, false,
-         {QStringLiteral("Log Partial"), QStringLiteral("Skip Payment"), Sep, QStringLiteral("Quick Log"), Sep,
-          QStringLiteral("Edit Bill")}},
+        {"bill without a site", {}, false, plain},
+        {"online bill with a site", {{BillKeys::PaySite, site}}, false, online},
+        {"automatic bill with a site", {{BillKeys::PaySite, site}, {BillKeys::PayType, qlonglong(1)}}, false, online},
+        {"bill paid by mail", {{BillKeys::PaySite, site}, {BillKeys::PayType, qlonglong(2)}}, false, plain},
+        {"bare scheme prefix", {{BillKeys::PaySite, QStringLiteral("http://")}}, false, plain},
+        {"site that is no web page", {{BillKeys::PaySite, QStringLiteral("file:///etc/passwd")}}, false, plain},
         {"income", {{BillKeys::IsIncome, true}}, false, {QStringLiteral("Log Income"), Sep, QStringLiteral("Edit Income")}},
         {"income logged automatically", {{BillKeys::IsIncome, true}}, true, {Sep, QStringLiteral("Edit Income")}},
     };

@@ -1,4 +1,5 @@
 #include "BillPageTestFixture.h"
+#include "support/ChildWithText.h"
 
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <functional>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/PropertyList.h"
 #include "screens/BWBillEditorController.h"
@@ -47,6 +49,27 @@ protected:
             EXPECT_TRUE(logger.recordPayment(paid, bill));
         }
         return billID;
+    }
+
+    // Every popover of the page, each with the way to open it for the bill
+    // shown: the amount editor both by a click on the amount and by "Change
+    // Amount".
+    std::vector<std::pair<const char*, std::function<QWidget*()>>> popoverOpeners()
+    {
+        return {
+            {"skip", [this] { page->showSkipPaymentPopover(nullptr); return page->skipPaymentPopover(); }},
+            {"payment", [this] { page->editClickedPayment(0); return page->paymentEditorPopover(); }},
+            {"amount", [this] {
+                 QTest::mouseClick(page->amountDueField(), Qt::LeftButton);
+                 return page->stickyEditorPopover();
+             }},
+            {"Change Amount", [this] {
+                 page->quickEdit(BWBillDetailViewController::AmountTab, nullptr);
+                 return page->stickyEditorPopover();
+             }},
+            {"notes", [this] { page->quickEditNotes(); return page->notesEditorPopover(); }},
+            {"balance", [this] { page->editBalance(nullptr); return page->balancePopover(); }},
+        };
     }
 };
 
@@ -481,11 +504,8 @@ TEST_F(BillPageEditTest, DeletingAPaymentAsksFirst)
                   return each.answer;
               };
         page->editClickedPayment(1);
-        QPushButton* remove = nullptr;
-        for (QPushButton* button : page->paymentEditorPopover()->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("Delete Payment"))
-                remove = button;
-        }
+        QPushButton* remove
+            = childWithText<QPushButton>(page->paymentEditorPopover(), QStringLiteral("Delete Payment"));
         ASSERT_NE(remove, nullptr);
         QTest::mouseClick(remove, Qt::LeftButton);
 
@@ -551,17 +571,7 @@ TEST_F(BillPageEditTest, EscapeClosesEachPopoverWithoutStoring)
     const QString billID = rentWithPayments();
     show(billID);
     const QVariantMap before = storedFile(billID);
-    const std::pair<const char*, std::function<QWidget*()>> popovers[] = {
-        {"skip", [this] { page->showSkipPaymentPopover(nullptr); return page->skipPaymentPopover(); }},
-        {"payment", [this] { page->editClickedPayment(0); return page->paymentEditorPopover(); }},
-        {"amount", [this] {
-             QTest::mouseClick(page->amountDueField(), Qt::LeftButton);
-             return page->stickyEditorPopover();
-         }},
-        {"notes", [this] { page->quickEditNotes(); return page->notesEditorPopover(); }},
-        {"balance", [this] { page->editBalance(nullptr); return page->balancePopover(); }},
-    };
-    for (const auto& [name, open] : popovers) {
+    for (const auto& [name, open] : popoverOpeners()) {
         SCOPED_TRACE(name);
         QWidget* popover = open();
         ASSERT_TRUE(popover->isVisible());
@@ -609,34 +619,7 @@ TEST_F(BillPageEditTest, ShowingAnotherBillClosesEveryPopover)
 {
     const QString rent = rentWithPayments();
     const QString power = storeBill(QStringLiteral("Power"), 5);
-    const std::pair<const char*, std::function<QWidget*()>> popovers[] = {
-        {"skip",
-         [this] {
-             page->showSkipPaymentPopover(nullptr);
-             return page->skipPaymentPopover();
-         }},
-        {"payment",
-         [this] {
-             page->editClickedPayment(0);
-             return page->paymentEditorPopover();
-         }},
-        {"amount",
-         [this] {
-             page->quickEdit(BWBillDetailViewController::AmountTab, nullptr);
-             return page->stickyEditorPopover();
-         }},
-        {"notes",
-         [this] {
-             page->quickEditNotes();
-             return page->notesEditorPopover();
-         }},
-        {"balance",
-         [this] {
-             page->editBalance(nullptr);
-             return page->balancePopover();
-         }},
-    };
-    for (const auto& [name, open] : popovers) {
+    for (const auto& [name, open] : popoverOpeners()) {
         SCOPED_TRACE(name);
         show(rent);
         QWidget* popover = open();

@@ -1,4 +1,5 @@
 #include "OverviewTestFixture.h"
+#include "support/ChildWithText.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -28,11 +29,7 @@ protected:
     QStringList storedTags() const { return BWTagList(env).getListOfTags().value_or(QStringList()); }
     QPushButton* vacationDoneButton() const
     {
-        for (QPushButton* button : overview->vacationPopover().popover()->findChildren<QPushButton*>()) {
-            if (button->text() == QStringLiteral("Done"))
-                return button;
-        }
-        return nullptr;
+        return childWithText<QPushButton>(overview->vacationPopover().popover(), QStringLiteral("Done"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "MainScreensTestFixture.h"
+#include "support/ChildWithText.h"
 
 #include "platform/SenderTag.h"
 #include "platform/SoundPlayer.h"
@@ -235,10 +236,9 @@ TEST_F(BWMainScreensTest, AColumnTurnedOnInThePreferencesShowsInTheOverview)
     };
     const int hiddenBefore = hiddenColumns();
 
-    for (QCheckBox* box : panel.pane(MGPreferencePanel::General)->findChildren<QCheckBox*>()) {
-        if (box->text() == QStringLiteral("Balance"))
-            box->click();
-    }
+    QCheckBox* balance = childWithText<QCheckBox>(panel.pane(MGPreferencePanel::General), QStringLiteral("Balance"));
+    ASSERT_NE(balance, nullptr);
+    balance->click();
     EXPECT_EQ(hiddenColumns(), hiddenBefore - 1);
 }
 
@@ -458,7 +458,7 @@ protected:
             delegate.checkForDateChange();
             // What logs itself is looked for, and a new day's list read, on
             // workers.
-            EXPECT_TRUE(QTest::qWaitFor([this, phone] { return paymentsOf(phone) == 1; }, 30000));
+            EXPECT_TRUE(QTest::qWaitFor([this, phone] { return store.paymentsOf(phone) == 1; }, 30000));
             EXPECT_TRUE(QTest::qWaitFor([this] { return !overview().isLoadingInBackground(); }, 30000));
             return phone;
         }
@@ -469,10 +469,6 @@ protected:
     {
         EXPECT_TRUE(store.defaults.setBool(BWDefaultsKeys::BWShouldAutoLogPayments, true));
         return store.addBill(QStringLiteral("Phone"), days, {{BillKeys::PayType, qlonglong(1)}});
-    }
-    int paymentsOf(const QString& billID) const
-    {
-        return int(BWBillsLoader(store.env).loadBillWithID(billID)->value(BillKeys::PaymentList).toList().size());
     }
 };
 
@@ -491,7 +487,7 @@ TEST_P(PaymentReloadTest, TheOverviewReloadsOnceAndShowsThePayment)
     QSignalSpy loads(&overview().sidebar(), &BWOverviewSidebar::dockBadgeChanged);
     const QString paid = logPayment(GetParam());
 
-    EXPECT_EQ(paymentsOf(paid), 1);
+    EXPECT_EQ(store.paymentsOf(paid), 1);
     // The figures follow the changed row in a turn of their own.
     EXPECT_TRUE(QTest::qWaitFor([&loads] { return !loads.isEmpty(); }, 30000));
     EXPECT_EQ(loads.count(), 1);
@@ -528,9 +524,8 @@ TEST_F(BWMainScreensTest, TheNoticeAndTheTipHideForGood)
         EXPECT_TRUE(store.defaults.boolForKey(c.key));
         EXPECT_TRUE(hide->parentWidget()->isHidden());
     }
-    QAbstractButton* learnMore = nullptr;
-    for (QAbstractButton* button : overview().bottomBar().adBox()->findChildren<QAbstractButton*>())
-        learnMore = button->text() == QStringLiteral("Learn More") ? button : learnMore;
+    QAbstractButton* learnMore
+        = childWithText<QAbstractButton>(overview().bottomBar().adBox(), QStringLiteral("Learn More"));
     ASSERT_NE(learnMore, nullptr);
     learnMore->click();
     ASSERT_EQ(openedUrls.size(), 1);
@@ -639,17 +634,10 @@ protected:
         panes.fill(panel);
         QObject::connect(&panes, &BWPreferencePanes::settingChanged, &delegate.startup(),
                          &BWStartup::preferenceDidChange);
-        for (QCheckBox* box : panel.window()->findChildren<QCheckBox*>()) {
-            if (box->text() == QString::fromUtf8(title)) {
-                EXPECT_FALSE(box->isChecked());
-                return box->click();
-            }
-        }
-        ADD_FAILURE() << "no switch " << title;
-    }
-    int paymentsOf(const QString& billID) const
-    {
-        return int(BWBillsLoader(store.env).loadBillWithID(billID)->value(BillKeys::PaymentList).toList().size());
+        QCheckBox* box = childWithText<QCheckBox>(panel.window(), QString::fromUtf8(title));
+        ASSERT_NE(box, nullptr) << title;
+        EXPECT_FALSE(box->isChecked());
+        box->click();
     }
     int shownPaymentsOf(const QString& billID) const
     {
@@ -677,12 +665,12 @@ std::string dueRouteName(const testing::TestParamInfo<DueRoute>& route)
 TEST_P(AutomaticStepTest, TheDueItemIsLoggedAtOnceAndShown)
 {
     const QString due = makeDue(GetParam());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paymentsOf(due) == 1; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return store.paymentsOf(due) == 1; }, 30000));
     // Restoring keeps the archive's list in view; elsewhere the item shows.
     if (GetParam() != DueRoute::Restored && GetParam() != DueRoute::RestoredFromContextMenu) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return shownPaymentsOf(due) == 1; }, 30000));
     }
-    EXPECT_EQ(paymentsOf(due), 1) << "logged once";
+    EXPECT_EQ(store.paymentsOf(due), 1) << "logged once";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoute, AutomaticStepTest,

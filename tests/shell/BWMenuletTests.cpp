@@ -2,6 +2,7 @@
 
 #include "ShellTestStore.h"
 #include "store/BWStatisticsCalculator.h"
+#include "support/RowName.h"
 
 #include <QAction>
 #include <QMenu>
@@ -47,36 +48,63 @@ protected:
     BWMenulet menulet{store.env};
 };
 
-TEST_F(BWMenuletTest, AnEmptyListOffersOnlyTheWindowAndQuitting)
+// The menu lists the bills due soon, income never and automatic bills only
+// while they are counted, and the tray counts them; without a count, or
+// with the count switched off, the icon is the plain one. In menu-bar-only
+// mode the menu offers the preferences too.
+struct ListedBill
 {
-    menulet.updateMenuWithDataSource({});
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, "Quit Orvane"}));
-    EXPECT_EQ(menulet.statusTitle(), QString());
-}
+    QString name;
+    int days;
+    QVariantMap changes;
+};
+struct MenuCase
+{
+    const char* name;
+    QVariantMap settings;
+    QList<ListedBill> bills;
+    QStringList titles;
+    QString count;
+};
 
-TEST_F(BWMenuletTest, BillsWithNothingDueSoonLeaveTwoSeparatorsAndThePlainIcon)
+class BWMenuletListTest : public BWMenuletTest, public testing::WithParamInterface<MenuCase>
 {
-    store.addBill(QStringLiteral("Rent"), 20);
-    store.addBill(QStringLiteral("Water"), 30);
+};
+
+TEST_P(BWMenuletListTest, ListsAndCountsTheBillsDueSoon)
+{
+    for (auto setting = GetParam().settings.cbegin(); setting != GetParam().settings.cend(); ++setting)
+        ASSERT_TRUE(store.defaults.setObject(setting.key(), setting.value()));
+    for (const ListedBill& bill : GetParam().bills)
+        store.addBill(bill.name, bill.days, bill.changes);
     menulet.updateMenuWithDataSource(store.loadedBills());
-
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, Separator, "Quit Orvane"}));
-    EXPECT_EQ(menulet.statusTitle(), QString());
-    EXPECT_EQ(menulet.statusImage(), menulet.menuIcon());
-    EXPECT_EQ(menulet.statusItem()->toolTip(), QStringLiteral("Orvane"));
+    const QString& count = GetParam().count;
+    EXPECT_EQ(menuTitles(), GetParam().titles);
+    EXPECT_EQ(menulet.statusTitle(), count);
+    EXPECT_EQ(menulet.statusItem()->toolTip(), count.isEmpty() ? QStringLiteral("Orvane") : "Orvane: " + count + " due");
+    EXPECT_EQ(menulet.statusImage() == menulet.menuIcon(), count.isEmpty());
 }
 
-TEST_F(BWMenuletTest, ABillDueOnTheLastDayOfTheDueSoonWindowIsListed)
-{
-    ASSERT_TRUE(store.defaults.setInteger(BWDueSoonDays, 7));
-    store.addBill(QStringLiteral("In seven"), 7);
-    store.addBill(QStringLiteral("In eight"), 8);
-    menulet.updateMenuWithDataSource(store.loadedBills());
-
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, "In seven", Separator, "Quit Orvane"}));
-    EXPECT_EQ(menulet.statusTitle(), QStringLiteral("1"));
-    EXPECT_EQ(menulet.statusItem()->toolTip(), QStringLiteral("Orvane: 1 due"));
-}
+const QList<ListedBill> incomeAndAutomatic{{QStringLiteral("Salary"), 1, {{BillKeys::IsIncome, true}}},
+                                           {QStringLiteral("Insurance"), 2, {{BillKeys::PayType, qlonglong(1)}}}};
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BWMenuletListTest,
+    testing::Values(
+        MenuCase{"Empty", {}, {}, {"Show Orvane", Separator, "Quit Orvane"}, QString()},
+        MenuCase{"NothingDueSoon", {}, {{"Rent", 20, {}}, {"Water", 30, {}}},
+                 {"Show Orvane", Separator, Separator, "Quit Orvane"}, QString()},
+        MenuCase{"DueOnTheLastDayOfTheWindow", {{BWDueSoonDays, qlonglong(7)}},
+                 {{"In seven", 7, {}}, {"In eight", 8, {}}},
+                 {"Show Orvane", Separator, "In seven", Separator, "Quit Orvane"}, "1"},
+        MenuCase{"IncomeAndUncountedAutomaticBill", {{BWDontCountAuto, true}}, incomeAndAutomatic,
+                 {"Show Orvane", Separator, Separator, "Quit Orvane"}, QString()},
+        MenuCase{"CountedAutomaticBill", {{BWDontCountAuto, false}}, incomeAndAutomatic,
+                 {"Show Orvane", Separator, "Insurance", Separator, "Quit Orvane"}, "1"},
+        MenuCase{"StatusTitleSwitchedOff", {{BWShouldDisplayStatusTitle, false}}, {{"Late", -1, {}}},
+                 {"Show Orvane", Separator, "Late", Separator, "Quit Orvane"}, QString()},
+        MenuCase{"MenuBarOnlyMode", {{OrvaneVisibility, qlonglong(1)}}, {},
+                 {"Show Orvane", "Preferences", Separator, "Quit Orvane"}, QString()}),
+    RowName());
 
 TEST_F(BWMenuletTest, ListsBillsByDueDateWithTheirDueTexts)
 {
@@ -89,21 +117,6 @@ TEST_F(BWMenuletTest, ListsBillsByDueDateWithTheirDueTexts)
     EXPECT_EQ(itemTitled(QStringLiteral("Power"))->text(), QStringLiteral("Power — Overdue by 2 days"));
     EXPECT_EQ(itemTitled(QStringLiteral("Gym"))->text(), QStringLiteral("Gym — Due today"));
     EXPECT_EQ(menulet.statusTitle(), QStringLiteral("3"));
-}
-
-TEST_F(BWMenuletTest, IncomeIsNeverListedAndAutomaticBillsOnlyWhenCounted)
-{
-    store.addBill(QStringLiteral("Salary"), 1, {{BillKeys::IsIncome, true}});
-    store.addBill(QStringLiteral("Insurance"), 2, {{BillKeys::PayType, qlonglong(1)}});
-
-    ASSERT_TRUE(store.defaults.setBool(BWDontCountAuto, true));
-    menulet.updateMenuWithDataSource(store.loadedBills());
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, Separator, "Quit Orvane"}));
-
-    ASSERT_TRUE(store.defaults.setBool(BWDontCountAuto, false));
-    menulet.updateMenuWithDataSource(store.loadedBills());
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, "Insurance", Separator, "Quit Orvane"}));
-    EXPECT_EQ(menulet.statusTitle(), QStringLiteral("1"));
 }
 
 TEST_F(BWMenuletTest, AnyListedOverdueBillTurnsTheIconRed)
@@ -150,18 +163,6 @@ TEST_F(BWMenuletTest, WithoutColoursTheCountStandsOnThePlainIcon)
     EXPECT_EQ(menulet.statusItem()->toolTip(), QStringLiteral("Orvane: 1 due"));
 }
 
-TEST_F(BWMenuletTest, WithoutTheStatusTitleNeitherCountNorColourShows)
-{
-    ASSERT_TRUE(store.defaults.setBool(BWShouldDisplayStatusTitle, false));
-    store.addBill(QStringLiteral("Late"), -1);
-    menulet.updateMenuWithDataSource(store.loadedBills());
-
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, "Late", Separator, "Quit Orvane"}));
-    EXPECT_EQ(menulet.statusTitle(), QString());
-    EXPECT_EQ(menulet.statusImage(), menulet.menuIcon());
-    EXPECT_EQ(menulet.statusItem()->toolTip(), QStringLiteral("Orvane"));
-}
-
 TEST_F(BWMenuletTest, WhileTheMenuIsSwitchedOffRefreshesLeaveItAlone)
 {
     menulet.updateMenuWithDataSource({});
@@ -169,13 +170,6 @@ TEST_F(BWMenuletTest, WhileTheMenuIsSwitchedOffRefreshesLeaveItAlone)
     store.addBill(QStringLiteral("Late"), -1);
     menulet.updateMenuWithDataSource(store.loadedBills());
     EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", Separator, "Quit Orvane"}));
-}
-
-TEST_F(BWMenuletTest, OffersThePreferencesInMenuBarOnlyMode)
-{
-    ASSERT_TRUE(store.defaults.setInteger(OrvaneVisibility, 1));
-    menulet.updateMenuWithDataSource({});
-    EXPECT_EQ(menuTitles(), (QStringList{"Show Orvane", "Preferences", Separator, "Quit Orvane"}));
 }
 
 TEST_F(BWMenuletTest, ChoosingAnItemAnnouncesIt)
@@ -408,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                            test.moveDue(ids.at(0), 2);
                            test.moveDue(ids.at(2), -3);
                        }}),
-    [](const testing::TestParamInfo<MenuChangeCase>& info) { return std::string(info.param.name); });
+    RowName());
 
 TEST_F(BWMenuletTest, OpeningTheMenuOnANewDayShowsThatDaysDueTextsAtOnce)
 {

@@ -95,52 +95,42 @@ protected:
 
 // ---- Alarm date ---------------------------------------------------------------
 
+// The alarm goes off the lead days before the due day at the reminder time's
+// hour and minute, whatever the due date's own time of day, and keeps its
+// hour across a daylight-saving change (spring forward gives a day of 23
+// hours, fall back one of 25); a reminder time in the skipped hour moves past
+// the gap on that day alone.
 TEST_F(BWReminderManagerTest, TheAlarmGoesOffTheLeadDaysBeforeTheDueDayAtTheReminderTime)
 {
-    EXPECT_EQ(alarmOf(localMoment(2016, 3, 20), 3), localMoment(2016, 3, 17, 9, 30));
-    EXPECT_EQ(alarmOf(localMoment(2016, 3, 20), 1), localMoment(2016, 3, 19, 9, 30));
-    EXPECT_EQ(alarmOf(localMoment(2016, 3, 20), 0), localMoment(2016, 3, 20, 9, 30));
-    EXPECT_EQ(alarmOf(localMoment(2016, 3, 20), 45), localMoment(2016, 2, 4, 9, 30));
-    // The due date's own time of day does not matter.
-    EXPECT_EQ(alarmOf(localMoment(2016, 3, 20, 23, 59), 3), localMoment(2016, 3, 17, 9, 30));
-}
-
-TEST_F(BWReminderManagerTest, TheAlarmKeepsItsHourAcrossADaylightSavingChange)
-{
-    // Spring forward lies between alarm and due day: the day has 23 hours.
-    const QDateTime spring = alarmOf(localMoment(2016, 3, 15), 5);
-    EXPECT_EQ(localDay(spring), QDate(2016, 3, 10));
-    EXPECT_EQ(localTime(spring), QTime(9, 30));
-    EXPECT_EQ(spring, QDateTime(QDate(2016, 3, 10), QTime(14, 30), Qt::UTC));
-
-    // Fall back: the day has 25 hours.
-    const QDateTime fall = alarmOf(localMoment(2016, 11, 8), 3);
-    EXPECT_EQ(localDay(fall), QDate(2016, 11, 5));
-    EXPECT_EQ(localTime(fall), QTime(9, 30));
-    EXPECT_EQ(fall, QDateTime(QDate(2016, 11, 5), QTime(13, 30), Qt::UTC));
-
-    // Due on the change days themselves.
-    EXPECT_EQ(localTime(alarmOf(localMoment(2016, 3, 13), 0)), QTime(9, 30));
-    EXPECT_EQ(localDay(alarmOf(localMoment(2016, 11, 6), 0)), QDate(2016, 11, 6));
-    EXPECT_EQ(localTime(alarmOf(localMoment(2016, 11, 6), 0)), QTime(9, 30));
-}
-
-TEST_F(BWReminderManagerTest, AReminderTimeInTheSkippedHourMovesPastTheGap)
-{
-    defaults.setObject(BWReminderTime, localMoment(2015, 6, 1, 2, 30));
-    const QDateTime alarm = alarmOf(localMoment(2016, 3, 13), 0);
-    ASSERT_TRUE(alarm.isValid());
-    EXPECT_EQ(localDay(alarm), QDate(2016, 3, 13));
-    EXPECT_EQ(localTime(alarm), QTime(3, 30));
-    // The day before and after keep 2:30.
-    EXPECT_EQ(localTime(alarmOf(localMoment(2016, 3, 14), 0)), QTime(2, 30));
-    EXPECT_EQ(localTime(alarmOf(localMoment(2016, 3, 12), 0)), QTime(2, 30));
-}
-
-TEST_F(BWReminderManagerTest, OnlyHourAndMinuteOfTheReminderTimeCount)
-{
-    defaults.setObject(BWReminderTime, QDateTime(QDate(2001, 1, 2), QTime(9, 30, 45, 500)).toUTC());
-    EXPECT_EQ(alarmOf(localMoment(2016, 3, 20), 0), localMoment(2016, 3, 20, 9, 30));
+    const QDateTime nineThirty = localMoment(2015, 6, 1, 9, 30);
+    const QDateTime inTheGap = localMoment(2015, 6, 1, 2, 30);
+    const struct
+    {
+        QDateTime reminderTime;
+        QDateTime due;
+        qlonglong leadDays;
+        QDateTime alarm;
+    } cases[] = {
+        {nineThirty, localMoment(2016, 3, 20), 3, localMoment(2016, 3, 17, 9, 30)},
+        {nineThirty, localMoment(2016, 3, 20), 1, localMoment(2016, 3, 19, 9, 30)},
+        {nineThirty, localMoment(2016, 3, 20), 0, localMoment(2016, 3, 20, 9, 30)},
+        {nineThirty, localMoment(2016, 3, 20), 45, localMoment(2016, 2, 4, 9, 30)},
+        {nineThirty, localMoment(2016, 3, 20, 23, 59), 3, localMoment(2016, 3, 17, 9, 30)},
+        {QDateTime(QDate(2001, 1, 2), QTime(9, 30, 45, 500)).toUTC(), localMoment(2016, 3, 20), 0,
+         localMoment(2016, 3, 20, 9, 30)},
+        {nineThirty, localMoment(2016, 3, 15), 5, QDateTime(QDate(2016, 3, 10), QTime(14, 30), Qt::UTC)},
+        {nineThirty, localMoment(2016, 11, 8), 3, QDateTime(QDate(2016, 11, 5), QTime(13, 30), Qt::UTC)},
+        {nineThirty, localMoment(2016, 3, 13), 0, localMoment(2016, 3, 13, 9, 30)},
+        {nineThirty, localMoment(2016, 11, 6), 0, localMoment(2016, 11, 6, 9, 30)},
+        {inTheGap, localMoment(2016, 3, 13), 0, localMoment(2016, 3, 13, 3, 30)},
+        {inTheGap, localMoment(2016, 3, 14), 0, localMoment(2016, 3, 14, 2, 30)},
+        {inTheGap, localMoment(2016, 3, 12), 0, localMoment(2016, 3, 12, 2, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.due.toString(Qt::ISODate).toStdString() << " less " << c.leadDays);
+        ASSERT_TRUE(defaults.setObject(BWReminderTime, c.reminderTime));
+        EXPECT_EQ(alarmOf(c.due, c.leadDays), c.alarm);
+    }
 }
 
 TEST_F(BWReminderManagerTest, WithoutAStoredReminderTimeTheAlarmTakesTheTimeOfThisLaunch)

@@ -20,6 +20,7 @@
 #include "store/BWBillMerge.h"
 #include "store/BWDataFolder.h"
 #include "support/FakeSecretStore.h"
+#include "support/RowName.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -37,6 +38,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -386,54 +388,75 @@ TEST_F(BWStartupTest, WithoutAPasswordTheLockShowsItsOffState)
 
 // ---- Cloud prompt ------------------------------------------------------------
 
-TEST_F(BWStartupTest, TheCloudPromptEndsWithThreeBills)
+// The cloud prompt ends, written to the settings, once three bills are
+// stored; it is looked at once the window has been painted.
+using BWStartupCloudPromptTest = BWStartupTableTest<int>;
+
+TEST_P(BWStartupCloudPromptTest, EndsOnceThreeBillsAreStored)
 {
-    for (const char* name : {"Rent", "Power", "Water"})
-        store.addBill(name, 10);
+    for (int number = 0; number < GetParam(); ++number)
+        store.addBill(QString::number(number), 10);
     startWithScreens();
-    EXPECT_FALSE(UserDefaults(store.defaults.path()).boolForKey(BW_ShouldDisplayOrvaneCloudPrompt));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stepIndex("cloudPrompt") >= 0; }, 30000));
+    EXPECT_EQ(store.defaults.boolForKey(BW_ShouldDisplayOrvaneCloudPrompt), GetParam() < 3);
+    EXPECT_EQ(UserDefaults(store.defaults.path()).hasStoredValue(BW_ShouldDisplayOrvaneCloudPrompt), GetParam() >= 3);
 }
 
-TEST_F(BWStartupTest, TheCloudPromptStaysWithFewerBills)
-{
-    store.addBill(QStringLiteral("Rent"), 10);
-    store.addBill(QStringLiteral("Power"), 10);
-    startWithScreens();
-    EXPECT_TRUE(store.defaults.boolForKey(BW_ShouldDisplayOrvaneCloudPrompt));
-}
+INSTANTIATE_TEST_SUITE_P(Bills, BWStartupCloudPromptTest, testing::Values(2, 3));
 
 // ---- Day change --------------------------------------------------------------
 
-TEST_F(BWStartupTest, ALaterHourOfTheSameDayChangesNothing)
+// Every way the program looks for a new day: a later hour of the same day
+// changes nothing; past midnight, or the same day of the month a month later,
+// the launch date moves on and the overview reloads once, after what logs
+// itself was looked for on a worker.
+enum class DayLook { Asked, TrayMenuOpened, TimerFired, Reopened };
+struct DayLookCase
+{
+    const char* name;
+    QDateTime later;
+    DayLook look;
+};
+using BWStartupDayLookTest = BWStartupTableTest<DayLookCase>;
+
+TEST_P(BWStartupDayLookTest, ReloadsOnceOnANewDayOnly)
 {
     startWithScreens();
     const QDateTime launched = delegate.launchDate();
-    store.clock.setNow(QDateTime(QDate(2024, 3, 5), QTime(23, 59)));
-    delegate.checkForDateChange();
-    EXPECT_EQ(overview.loadCount, 1);
-    EXPECT_EQ(delegate.launchDate(), launched);
-}
-
-TEST_F(BWStartupTest, TheFirstLookAfterMidnightReloads)
-{
-    startWithScreens();
-    store.clock.setNow(QDateTime(QDate(2024, 3, 6), QTime(0, 1)));
-    EXPECT_TRUE(delegate.checkForDateChange());
-    EXPECT_EQ(delegate.launchDate(), store.clock.now());
-    // Once what logs itself was looked for on a worker.
-    EXPECT_TRUE(QTest::qWaitFor([this] { return overview.loadCount == 2; }));
+    store.clock.setNow(GetParam().later);
+    const bool newDay = GetParam().later.date() != launched.date();
+    switch (GetParam().look) {
+    case DayLook::Asked:
+        EXPECT_EQ(delegate.checkForDateChange(), newDay);
+        break;
+    case DayLook::TrayMenuOpened:
+        emit delegate.menulet()->theMenu()->aboutToShow();
+        break;
+    case DayLook::TimerFired:  // what the timer does when it fires, without waiting two minutes
+        ASSERT_TRUE(QMetaObject::invokeMethod(const_cast<QTimer*>(&delegate.updateTimer()), "timeout"));
+        break;
+    case DayLook::Reopened:
+        delegate.applicationShouldHandleReopen(true);
+        break;
+    }
+    EXPECT_EQ(delegate.launchDate(), newDay ? store.clock.now() : launched);
+    const int loads = newDay ? 2 : 1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overview.loadCount == loads; }));
     EXPECT_FALSE(delegate.checkForDateChange());
-    EXPECT_EQ(overview.loadCount, 2);
+    EXPECT_EQ(overview.loadCount, loads);
 }
 
-TEST_F(BWStartupTest, TheSameDayOfTheMonthAMonthLaterIsANewDay)
-{
-    startWithScreens();
-    store.clock.setNow(QDateTime(QDate(2024, 4, 5), QTime(12, 0)));
-    delegate.checkForDateChange();
-    EXPECT_TRUE(QTest::qWaitFor([this] { return overview.loadCount == 2; }));
-    EXPECT_EQ(delegate.launchDate(), store.clock.now());
-}
+const QDateTime aDayLater(QDate(2024, 3, 6), QTime(12, 0));
+INSTANTIATE_TEST_SUITE_P(
+    EveryLook, BWStartupDayLookTest,
+    testing::Values(DayLookCase{"LaterHourOfTheSameDay", QDateTime(QDate(2024, 3, 5), QTime(23, 59)), DayLook::Asked},
+                    DayLookCase{"FirstLookAfterMidnight", QDateTime(QDate(2024, 3, 6), QTime(0, 1)), DayLook::Asked},
+                    DayLookCase{"SameDayOfTheMonthAMonthLater", QDateTime(QDate(2024, 4, 5), QTime(12, 0)),
+                                DayLook::Asked},
+                    DayLookCase{"TrayMenuOpened", aDayLater, DayLook::TrayMenuOpened},
+                    DayLookCase{"TimerFired", aDayLater, DayLook::TimerFired},
+                    DayLookCase{"Reopened", aDayLater, DayLook::Reopened}),
+    RowName());
 
 TEST_F(BWStartupTest, ANewDayReturnsFromABillToTheOverview)
 {
@@ -447,23 +470,6 @@ TEST_F(BWStartupTest, ANewDayReturnsFromABillToTheOverview)
     EXPECT_EQ(delegate.visibleView(), BWAppDelegate::OverviewPaneSet);
 }
 
-TEST_F(BWStartupTest, OpeningTheTrayMenuLooksForANewDay)
-{
-    startWithScreens();
-    store.clock.setNow(store.daysFromNow(1));
-    emit delegate.menulet()->theMenu()->aboutToShow();
-    EXPECT_EQ(delegate.launchDate(), store.clock.now());
-}
-
-TEST_F(BWStartupTest, TheTimerLooksForANewDay)
-{
-    startWithScreens();
-    store.clock.setNow(store.daysFromNow(1));
-    // What the timer does when it fires, without waiting two minutes.
-    ASSERT_TRUE(QMetaObject::invokeMethod(const_cast<QTimer*>(&delegate.updateTimer()), "timeout"));
-    EXPECT_EQ(delegate.launchDate(), store.clock.now());
-}
-
 // ---- Automatic payments ------------------------------------------------------
 
 // Start-up, a new day and a wake each run the one automatic-payment step
@@ -474,18 +480,15 @@ TEST_F(BWStartupTest, DueAutomaticItemsAreLoggedOnceAcrossStartUpDayChangeAndWak
     ASSERT_TRUE(store.defaults.setBool(BW_ShouldAutoLogIncome, true));
     const QString phone = store.addBill(QStringLiteral("Phone"), 1, {{BillKeys::PayType, qlonglong(1)}});
     const QString salary = store.addBill(QStringLiteral("Salary"), 1, {{BillKeys::IsIncome, true}});
-    const auto paymentsOf = [this](const QString& billID) {
-        return BWBillsLoader(store.env).loadBillWithID(billID)->value(BillKeys::PaymentList).toList().size();
-    };
 
     startWithScreens();  // due tomorrow: nothing yet
-    EXPECT_EQ(paymentsOf(phone) + paymentsOf(salary), 0);
+    EXPECT_EQ(store.paymentsOf(phone) + store.paymentsOf(salary), 0);
 
     store.clock.setNow(store.daysFromNow(1));
     delegate.checkForDateChange();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !delegate.startup().isLoggingDuePayments(); }));
-    EXPECT_EQ(paymentsOf(phone), 1);
-    EXPECT_EQ(paymentsOf(salary), 1);
+    EXPECT_EQ(store.paymentsOf(phone), 1);
+    EXPECT_EQ(store.paymentsOf(salary), 1);
     EXPECT_EQ(overview.dataSource().size(), 2);
     for (const QVariant& shown : overview.dataSource())
         EXPECT_EQ(shown.toMap().value(BillKeys::PaymentList).toList().size(), 1);
@@ -494,8 +497,8 @@ TEST_F(BWStartupTest, DueAutomaticItemsAreLoggedOnceAcrossStartUpDayChangeAndWak
     store.clock.setNow(store.clock.now().addSecs(3600));
     delegate.receiveWakeNote();
     delegate.checkForDateChange();
-    EXPECT_EQ(paymentsOf(phone), 1);
-    EXPECT_EQ(paymentsOf(salary), 1);
+    EXPECT_EQ(store.paymentsOf(phone), 1);
+    EXPECT_EQ(store.paymentsOf(salary), 1);
 }
 
 // Thirty automatic bills due on one day are paid a few a turn, each once,
@@ -513,7 +516,7 @@ TEST(BWStartupDueDay, ManyItemsDueOnOneDayArePaidOnceEachAcrossAQuit)
         const auto payments = [&] {
             QList<qsizetype> counts;
             for (const QString& billID : std::as_const(bills))
-                counts.append(BWBillsLoader(store.env).loadBillWithID(billID)->value(BillKeys::PaymentList).toList().size());
+                counts.append(store.paymentsOf(billID));
             return counts;
         };
         const QString calendars = store.temp.file(QStringLiteral("calendars"));
@@ -631,76 +634,62 @@ TEST_F(BWStartupTest, TerminationStopsTheTimer)
 
 // ---- Quitting ----------------------------------------------------------------
 
-TEST_F(BWStartupTest, QuitsWithoutAskingWhenTheDockIconShows)
+// Quitting asks only in tray-only mode with the main window open; closing the
+// question, or choosing to close the window, just closes the window. The
+// tray-only setting takes effect at the next start: for the rest of the run
+// the task bar and the quit question both follow the state it started in.
+struct QuitCase
 {
-    startWithScreens();
-    ASSERT_TRUE(windowIsVisible());
-    EXPECT_TRUE(delegate.applicationShouldTerminate());
-    EXPECT_TRUE(askedQuestions.isEmpty());
-}
+    const char* name;
+    std::optional<qlonglong> visibility;  // none: the first launch since the cloud came
+    std::optional<qlonglong> visibilityChosenDuringTheRun;
+    bool windowOpened;
+    const char* answer;  // none: the question was closed
+    bool quits;
+    bool asks;
+};
+using BWStartupQuitTest = BWStartupTableTest<QuitCase>;
 
-TEST_F(BWStartupTest, QuitsWithoutAskingInMenuBarOnlyModeWithTheWindowClosed)
+TEST_P(BWStartupQuitTest, AsksOnlyInTrayOnlyModeWithTheWindowOpen)
 {
-    startAfterFirstLaunch(1);
-    ASSERT_FALSE(windowIsVisible());
-    EXPECT_TRUE(delegate.applicationShouldTerminate());
-    EXPECT_TRUE(askedQuestions.isEmpty());
-}
+    const QuitCase& c = GetParam();
+    if (c.visibility)
+        startAfterFirstLaunch(*c.visibility);
+    else
+        startWithScreens();
+    if (c.visibilityChosenDuringTheRun) {
+        ASSERT_TRUE(store.defaults.setInteger(OrvaneVisibility, *c.visibilityChosenDuringTheRun));
+    }
+    if (c.windowOpened)
+        delegate.showOrvane();
+    ASSERT_EQ(windowIsVisible(), c.windowOpened || c.visibility != 1);
+    answer = QString::fromLatin1(c.answer);
+    EXPECT_EQ(BWTaskbarPresence::skipsTaskbar(*delegate.window().mainWindow()), c.visibility == 1);
 
-TEST_F(BWStartupTest, InMenuBarOnlyModeTheUserMayJustCloseTheWindow)
-{
-    startAfterFirstLaunch(1);
-    delegate.showOrvane();
-    ASSERT_TRUE(windowIsVisible());
-    answer = QStringLiteral("Close the Main Window");
-
-    EXPECT_FALSE(delegate.applicationShouldTerminate());
+    EXPECT_EQ(delegate.applicationShouldTerminate(), c.quits);
+    if (!c.quits) {
+        EXPECT_FALSE(windowIsVisible());
+    }
+    if (!c.asks) {
+        EXPECT_TRUE(askedQuestions.isEmpty());
+        return;
+    }
     EXPECT_EQ(askedQuestions, QStringList{"Really Quit Orvane?"});
     EXPECT_EQ(askedTexts,
               QStringList{"Do you want to quit Orvane (and close the menu bar), or just close the main window?"});
     EXPECT_EQ(buttonTitles, (QStringList{"Close the Main Window", "Quit Orvane Completely"}));
-    EXPECT_FALSE(windowIsVisible());
 }
 
-TEST_F(BWStartupTest, InMenuBarOnlyModeTheUserMayQuitCompletely)
-{
-    startAfterFirstLaunch(1);
-    delegate.showOrvane();
-    answer = QStringLiteral("Quit Orvane Completely");
-    EXPECT_TRUE(delegate.applicationShouldTerminate());
-    EXPECT_EQ(askedQuestions.size(), 1);
-}
-
-TEST_F(BWStartupTest, DismissingTheQuestionJustClosesTheWindow)
-{
-    startAfterFirstLaunch(1);
-    delegate.showOrvane();
-    answer = QString();  // no button: the question was closed
-    EXPECT_FALSE(delegate.applicationShouldTerminate());
-    EXPECT_FALSE(windowIsVisible());
-}
-
-// The tray-only setting takes effect at the next start: for the rest of the
-// run the task bar and the quit question both follow the state it started in.
-TEST_F(BWStartupTest, TheTaskBarAndTheQuitQuestionFollowTheTrayOnlyStateTheRunStartedIn)
-{
-    startAfterFirstLaunch(1);
-    ASSERT_TRUE(store.defaults.setInteger(OrvaneVisibility, 0));
-    delegate.showOrvane();
-    answer = QStringLiteral("Close the Main Window");
-    EXPECT_TRUE(BWTaskbarPresence::skipsTaskbar(*delegate.window().mainWindow()));
-    EXPECT_FALSE(delegate.applicationShouldTerminate());
-    EXPECT_EQ(askedQuestions, QStringList{"Really Quit Orvane?"});
-}
-
-TEST_F(BWStartupTest, ATrayOnlyModeChosenDuringTheRunWaitsForTheNextStart)
-{
-    startAfterFirstLaunch(0);
-    ASSERT_TRUE(store.defaults.setInteger(OrvaneVisibility, 1));
-    EXPECT_FALSE(BWTaskbarPresence::skipsTaskbar(*delegate.window().mainWindow()));
-    EXPECT_TRUE(delegate.applicationShouldTerminate());
-    EXPECT_TRUE(askedQuestions.isEmpty());
-}
+const QuitCase quits[] = {
+    {"DockIconShows", std::nullopt, std::nullopt, false, nullptr, true, false},
+    {"TrayOnlyWithTheWindowClosed", 1, std::nullopt, false, nullptr, true, false},
+    {"TrayOnlyTheUserClosesTheWindow", 1, std::nullopt, true, "Close the Main Window", false, true},
+    {"TrayOnlyTheUserQuitsCompletely", 1, std::nullopt, true, "Quit Orvane Completely", true, true},
+    {"TrayOnlyTheQuestionIsDismissed", 1, std::nullopt, true, nullptr, false, true},
+    {"TrayOnlyLeftDuringTheRun", 1, 0, true, "Close the Main Window", false, true},
+    {"TrayOnlyChosenDuringTheRun", 0, 1, false, nullptr, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(EveryMode, BWStartupQuitTest, testing::ValuesIn(quits), RowName());
 
 // Ctrl+Q in any other window (a side window, a popover, a panel) is the Quit
 // command: in tray-only mode with the main window open it asks first.
@@ -750,14 +739,6 @@ TEST_F(BWStartupTest, ReopeningBringsBackAClosedWindow)
     ASSERT_FALSE(windowIsVisible());
     EXPECT_TRUE(delegate.applicationShouldHandleReopen(false));
     EXPECT_TRUE(windowIsVisible());
-}
-
-TEST_F(BWStartupTest, ReopeningLooksForANewDay)
-{
-    startWithScreens();
-    store.clock.setNow(store.daysFromNow(1));
-    delegate.applicationShouldHandleReopen(true);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return overview.loadCount == 2; }));
 }
 
 TEST_F(BWStartupTest, AClickedReminderOpensItsBill)

@@ -1,6 +1,7 @@
 // The data-folder actions and the older version's import, driven as a user
 // would, with scripted dialog answers.
 #include "ShellTestStore.h"
+#include "support/ChildWithText.h"
 #include "FakeMainWindowScreens.h"
 
 #include <QAction>
@@ -43,10 +44,7 @@ struct PreferencesWindow
 
     QPushButton* button(MGPreferencePanel::Pane pane, const QString& text) const
     {
-        for (QPushButton* found : panel.pane(pane)->findChildren<QPushButton*>())
-            if (found->text() == text)
-                return found;
-        return nullptr;
+        return childWithText<QPushButton>(panel.pane(pane), text);
     }
 
     BWPreferencePanes panes;

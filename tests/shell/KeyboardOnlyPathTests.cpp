@@ -28,16 +28,7 @@ namespace {
 class KeyboardOnlyPathTest : public BWMainScreensTest
 {
 protected:
-    KeyboardOnlyPathTest()
-    {
-        BWPreferencePanes::Services services;
-        services.dataFolder = store.env.defaultDataFolder;
-        services.calendarFolder = store.temp.file(QStringLiteral("calendars"));
-        services.calendarFile = [] { return QString(); };
-        panes = std::make_unique<BWPreferencePanes>(store.defaults, services);
-        panes->fill(preferences);
-        preferences.awakeFromNib();
-    }
+    KeyboardOnlyPathTest() { fillPreferences(preferences); }
 
     static QWidget* focus() { return QApplication::focusWidget(); }
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -71,7 +62,6 @@ protected:
         return {};
     }
 
-    std::unique_ptr<BWPreferencePanes> panes;
     MGPreferencePanel preferences;
 };
 

@@ -7,6 +7,8 @@
 
 #include "screens/BWOverviewController.h"
 #include "shell/BWAppDelegate.h"
+#include "shell/BWPreferencePanes.h"
+#include "shell/MGPreferencePanel.h"
 
 #include <QAbstractButton>
 #include <QTableView>
@@ -46,6 +48,18 @@ protected:
                           table->visualRect(table->model()->index(row, 0)).center());
     }
     static void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Fills `panel` with every preference pane over this store, its calendars
+    // written to a folder of their own.
+    void fillPreferences(MGPreferencePanel& panel)
+    {
+        BWPreferencePanes::Services services;
+        services.dataFolder = store.env.defaultDataFolder;
+        services.calendarFolder = store.temp.file(QStringLiteral("calendars"));
+        services.calendarFile = [] { return QString(); };
+        panes = std::make_unique<BWPreferencePanes>(store.defaults, services);
+        panes->fill(panel);
+        panel.awakeFromNib();
+    }
 
     shelltest::ShellTestStore store;
     std::shared_ptr<RecordingSoundPlayer> sounds = std::make_shared<RecordingSoundPlayer>();
@@ -53,6 +67,7 @@ protected:
     QList<QUrl> openedUrls;
     BWAppDelegate delegate{store.env, store.temp.file(QStringLiteral("calendars"))};
     std::unique_ptr<BWMainScreens> screens;
+    std::unique_ptr<BWPreferencePanes> panes;
     QString rent;
     QString power;
 };

@@ -1,4 +1,5 @@
 #include "ShellTestStore.h"
+#include "support/ChildWithText.h"
 #include "StartUpCompletion.h"
 #include "support/FileWriteCounter.h"
 #include "support/RecordingSoundPlayer.h"
@@ -85,12 +86,12 @@ public:
         settle();
     }
 
-    void clickPreference(const QString& title)
+    // Clicks the switch of that title on a pane of the preferences: the
+    // Advanced one unless told.
+    void clickPreference(const QString& title, MGPreferencePanel::Pane pane = MGPreferencePanel::Advanced)
     {
-        for (QCheckBox* box : panel.pane(MGPreferencePanel::Advanced)->findChildren<QCheckBox*>()) {
-            if (box->text() == title)
-                return box->click();
-        }
+        if (QCheckBox* box = childWithText<QCheckBox>(panel.pane(pane), title))
+            return box->click();
         ADD_FAILURE() << "no switch " << title.toStdString();
     }
 
@@ -175,14 +176,6 @@ public:
         return titles;
     }
     QWidget* remindersPane() const { return panel.pane(MGPreferencePanel::Reminders); }
-    void clickReminderSwitch(const QString& title)
-    {
-        for (QCheckBox* box : remindersPane()->findChildren<QCheckBox*>()) {
-            if (box->text() == title)
-                return box->click();
-        }
-        ADD_FAILURE() << "no switch " << title.toStdString();
-    }
 
     QByteArray billFile(const QString& billID) const
     {
@@ -279,12 +272,8 @@ TEST(ReminderRenewalTest, SettingsThatMoveNoDueDateLeaveTheRemindersAlone)
     // The reminder stands on a day no setting would give it now: only a
     // renewal could move it.
     ASSERT_TRUE(rig.store.defaults.setInteger(BWAvoidWeekends, 0));
-    for (const char* title : {"Balance", "Average"}) {
-        for (QCheckBox* box : rig.panel.pane(MGPreferencePanel::General)->findChildren<QCheckBox*>()) {
-            if (box->text() == QString::fromUtf8(title))
-                box->click();
-        }
-    }
+    for (const char* title : {"Balance", "Average"})
+        rig.clickPreference(QString::fromUtf8(title), MGPreferencePanel::General);
     BWOverviewController& overview = rig.screens->overview();
     overview.showVacationModePopover(overview.header().airplaneButton());
     overview.vacationPopover().popover()->close();
@@ -303,7 +292,7 @@ TEST(ReminderRenewalTest, ChangingHowRemindersAreMadeRenewsThoseOfTheExistingBil
     };
     const QStringList bothKinds{QStringLiteral("Orvane"), QStringLiteral("Orvane")};
     const auto clicking = [](const char* switchTitle) {
-        return [switchTitle](RenewalRig& rig) { rig.clickReminderSwitch(QString::fromUtf8(switchTitle)); };
+        return [switchTitle](RenewalRig& rig) { rig.clickPreference(QString::fromUtf8(switchTitle), MGPreferencePanel::Reminders); };
     };
     const char* notificationsSwitch = "Show reminders as desktop notifications";
     const char* calendarSwitch = "Also add reminders to my calendar";

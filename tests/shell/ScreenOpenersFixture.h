@@ -117,13 +117,7 @@ public:
     // Every pane of the preferences in turn.
     QWidget* preferences()
     {
-        BWPreferencePanes::Services services;
-        services.dataFolder = store.env.defaultDataFolder;
-        services.calendarFolder = store.temp.file(QStringLiteral("calendars"));
-        services.calendarFile = [] { return QString(); };
-        panes = std::make_unique<BWPreferencePanes>(store.defaults, services);
-        panes->fill(panel);
-        panel.awakeFromNib();
+        fillPreferences(panel);
         panel.window()->show();
         return panel.window();
     }
@@ -139,6 +133,5 @@ public:
     }
     BWBillDetailViewController& page() const { return screens->billView(); }
 
-    std::unique_ptr<BWPreferencePanes> panes;
     MGPreferencePanel panel;
 };

@@ -48,6 +48,12 @@ public:
         return billID;
     }
 
+    // How many payments the stored bill lists.
+    qsizetype paymentsOf(const QString& billID) const
+    {
+        return BWBillsLoader(env).loadBillWithID(billID)->value(BillKeys::PaymentList).toList().size();
+    }
+
     // The active items as loaded for display, income included.
     QVariantList loadedBills() const
     {

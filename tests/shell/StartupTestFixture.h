@@ -125,3 +125,9 @@ inline bool showActive(QWidget* window)
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
+
+// The fixture of a table-driven test, one fresh run for each row.
+template <class Row>
+class BWStartupTableTest : public BWStartupTest, public testing::WithParamInterface<Row>
+{
+};

@@ -4,6 +4,9 @@
 #include "store/BWBillRecordKeys.h"
 #include "store/BWBillsLoader.h"
 #include "store/BWDefaultsKeys.h"
+#include "support/RowName.h"
+
+#include <vector>
 
 namespace {
 
@@ -27,6 +30,7 @@ protected:
         defaults.setObject(BWDefaultsKeys::VacationEndTime, last);
     }
 
+public:
     static QVariantMap bill(const QDateTime& due, qlonglong unit = 2, qlonglong payType = 0)
     {
         return {{BillKeys::DueDate, due},
@@ -35,6 +39,7 @@ protected:
                 {BillKeys::PayType, payType}};
     }
 
+protected:
     // The record after the load's two shifts, in the load's order.
     QVariantMap shifted(QVariantMap record) const
     {
@@ -50,63 +55,102 @@ protected:
     static QVariant reason(const QVariantMap& record) { return record.value(BillKeys::DateWasModified); }
 };
 
-// ---- Weekend shift ----
+// ---- The load's shifts ----
 
-TEST_F(DueDateShiftTest, SundayBillShowsOnFridayBeforeAtSameTimeAndKeepsAbsoluteDate)
+// What a load shows of a stored due date under the settings: the exact
+// moment, and why it moved (1 off a weekend, keeping the time of day; 2 off a
+// holiday, to the start of the day; 3 before a vacation, to the day before it
+// at the time of day of its stored start; 0: not moved). The stored date
+// stays. Income, and automatic bills due twice a month off holidays, never
+// move; weekends not avoided still move automatic bills due twice a month.
+struct ShiftCase
 {
-    avoidWeekends(true);
-    const QDateTime sunday = localMoment(2016, 3, 6, 9);
-    const QVariantMap record = shifted(bill(sunday));
+    const char* name;
+    bool weekends, holidays;
+    std::pair<QDateTime, QDateTime> vacation;  // none where invalid
+    QVariantMap bill;
+    QDateTime shown;
+    qlonglong reason;
+};
 
-    EXPECT_EQ(record.value(BillKeys::DueDate).toDateTime(), localMoment(2016, 3, 4, 9));
-    EXPECT_EQ(reason(record).toLongLong(), 1);
-    EXPECT_EQ(record.value(BillKeys::AbsoluteDueDate).toDateTime(), sunday);
+class DueDateLoadShiftTest : public DueDateShiftTest, public testing::WithParamInterface<ShiftCase>
+{
+};
+
+TEST_P(DueDateLoadShiftTest, ShowsTheDueDateTheSettingsAskFor)
+{
+    const ShiftCase& c = GetParam();
+    avoidWeekends(c.weekends);
+    if (c.holidays)
+        avoidHolidays(true);
+    if (c.vacation.first.isValid())
+        vacation(c.vacation.first, c.vacation.second);
+    const QVariantMap record = shifted(c.bill);
+    EXPECT_EQ(record.value(BillKeys::DueDate).toDateTime(), c.shown);
+    EXPECT_EQ(reason(record).toLongLong(), c.reason);
+    EXPECT_EQ(record.contains(BillKeys::DateWasModified), c.reason != 0);
+    EXPECT_EQ(record.value(BillKeys::AbsoluteDueDate), c.bill.value(BillKeys::AbsoluteDueDate));
 }
 
-TEST_F(DueDateShiftTest, WorkingDayIsLeftAloneWithoutReason)
+QVariantMap incomeOn(const QDateTime& due)
 {
-    avoidWeekends(true);
-    const QDateTime friday = localMoment(2016, 3, 4, 9);
-    const QVariantMap record = shifted(bill(friday));
-
-    EXPECT_EQ(record.value(BillKeys::DueDate).toDateTime(), friday);
-    EXPECT_FALSE(record.contains(BillKeys::DateWasModified));
-}
-
-TEST_F(DueDateShiftTest, WeekendShiftKeepsWallClockTimeAcrossDaylightSavingChange)
-{
-    avoidWeekends(true);
-    // Spring forward on 13 March 2016: Sunday 09:00 EDT moves to Friday 09:00 EST.
-    const QVariantMap record = shifted(bill(localMoment(2016, 3, 13, 9)));
-    const QDateTime due = record.value(BillKeys::DueDate).toDateTime();
-
-    EXPECT_EQ(localDay(due), QDate(2016, 3, 11));
-    EXPECT_EQ(localTime(due), QTime(9, 0));
-}
-
-TEST_F(DueDateShiftTest, WeekendsNotAvoidedStillMoveAutomaticTwiceMonthlyBills)
-{
-    avoidWeekends(false);
-    const QDateTime saturday = localMoment(2016, 10, 15, 8);
-
-    EXPECT_EQ(shiftedDay(shifted(bill(saturday, 1, 1))), QDate(2016, 10, 14));
-    EXPECT_EQ(shiftedDay(shifted(bill(saturday, 2, 1))), QDate(2016, 10, 15));
-    EXPECT_EQ(shiftedDay(shifted(bill(saturday, 1, 0))), QDate(2016, 10, 15));
-}
-
-TEST_F(DueDateShiftTest, IncomeIsNeverShifted)
-{
-    avoidWeekends(true);
-    avoidHolidays(true);
-    vacation(localMoment(2016, 7, 1), localMoment(2016, 7, 31));
-    QVariantMap income = bill(localMoment(2016, 7, 4, 12));
+    QVariantMap income = DueDateShiftTest::bill(due);
     income.insert(BillKeys::IsIncome, true);
-
-    const QVariantMap record = shifted(income);
-
-    EXPECT_EQ(shiftedDay(record), QDate(2016, 7, 4));
-    EXPECT_FALSE(record.contains(BillKeys::DateWasModified));
+    return income;
 }
+
+// Each case is built in the zone of the tests.
+std::vector<ShiftCase> shiftCases()
+{
+    const DueDateTestZone zone;
+    const auto bill = [](const QDateTime& due, qlonglong unit = 2, qlonglong payType = 0) {
+        return DueDateShiftTest::bill(due, unit, payType);
+    };
+    const std::pair<QDateTime, QDateTime> none;
+    const std::pair<QDateTime, QDateTime> july{localMoment(2016, 7, 1), localMoment(2016, 7, 31)};
+    const std::pair<QDateTime, QDateTime> lateEvening{localMoment(2016, 8, 10, 23), localMoment(2016, 8, 19, 0)};
+    const QDateTime saturday = localMoment(2016, 10, 15, 8);
+    return {
+        {"SundayToFriday", true, false, none, bill(localMoment(2016, 3, 6, 9)), localMoment(2016, 3, 4, 9), 1},
+        {"WorkingDay", true, false, none, bill(localMoment(2016, 3, 4, 9)), localMoment(2016, 3, 4, 9), 0},
+        // Spring forward on 13 March 2016: Sunday 09:00 EDT moves to Friday 09:00 EST.
+        {"SundayAcrossDaylightSaving", true, false, none, bill(localMoment(2016, 3, 13, 9)),
+         localMoment(2016, 3, 11, 9), 1},
+        {"AutomaticTwiceMonthlyOnAWeekend", false, false, none, bill(saturday, 1, 1), localMoment(2016, 10, 14, 8), 1},
+        {"AutomaticMonthlyOnAWeekend", false, false, none, bill(saturday, 2, 1), saturday, 0},
+        {"TwiceMonthlyByHandOnAWeekend", false, false, none, bill(saturday, 1, 0), saturday, 0},
+        {"Income", true, true, july, incomeOn(localMoment(2016, 7, 4, 12)), localMoment(2016, 7, 4, 12), 0},
+        {"IndependenceDayWeekendsAvoided", true, true, none, bill(localMoment(2016, 7, 4, 15)),
+         localMoment(2016, 7, 1), 2},
+        {"IndependenceDayWeekendsAllowed", false, true, none, bill(localMoment(2016, 7, 4, 15)),
+         localMoment(2016, 7, 3), 2},
+        {"NewYearOnSundayWeekendsAllowed", false, true, none, bill(localMoment(2017, 1, 1)),
+         localMoment(2016, 12, 31), 2},
+        {"NewYearOnSundayWeekendsAvoided", true, true, none, bill(localMoment(2017, 1, 1)), localMoment(2016, 12, 30),
+         1},
+        {"AutomaticTwiceMonthlyOnAHoliday", false, true, none, bill(localMoment(2016, 7, 4), 1, 1),
+         localMoment(2016, 7, 4), 0},
+        {"LastDayOfAVacation", false, false, {localMoment(2016, 8, 10, 8), localMoment(2016, 8, 19, 8)},
+         bill(localMoment(2016, 8, 19, 17)), localMoment(2016, 8, 9, 8), 3},
+        // The vacation's window takes in both of its ends by the day.
+        {"FirstDayOfAVacation", false, false, lateEvening, bill(localMoment(2016, 8, 10, 0)),
+         localMoment(2016, 8, 9, 23), 3},
+        {"LastMinuteOfAVacation", false, false, lateEvening, bill(localMoment(2016, 8, 19, 23, 59)),
+         localMoment(2016, 8, 9, 23), 3},
+        {"DayBeforeAVacation", false, false, lateEvening, bill(localMoment(2016, 8, 9, 23, 59)),
+         localMoment(2016, 8, 9, 23, 59), 0},
+        {"AfterAVacation", false, false, lateEvening, bill(localMoment(2016, 8, 22)), localMoment(2016, 8, 22), 0},
+        {"VacationStartingOnMondayWeekendsAvoided", true, false,
+         {localMoment(2016, 8, 15), localMoment(2016, 8, 19)}, bill(localMoment(2016, 8, 17)),
+         localMoment(2016, 8, 12), 3},
+        {"HolidayInAVacation", false, true, {localMoment(2016, 6, 28), localMoment(2016, 7, 8)},
+         bill(localMoment(2016, 7, 4)), localMoment(2016, 6, 27), 3},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DueDateLoadShiftTest, testing::ValuesIn(shiftCases()), RowName());
+
+// ---- Weekend shift ----
 
 TEST_F(DueDateShiftTest, RecordWithoutRepeatOrPayTypeReadsThemAsZero)
 {
@@ -158,41 +202,6 @@ TEST_F(DueDateShiftTest, DayBeforeOfNothingIsYesterday)
 
 // ---- Holidays ----
 
-TEST_F(DueDateShiftTest, IndependenceDayWithWeekendsAvoidedShowsOnFriday)
-{
-    avoidWeekends(true);
-    avoidHolidays(true);
-    const QVariantMap record = shifted(bill(localMoment(2016, 7, 4, 15)));
-
-    EXPECT_EQ(record.value(BillKeys::DueDate).toDateTime(), localMoment(2016, 7, 1));
-    EXPECT_EQ(reason(record).toLongLong(), 2);
-}
-
-TEST_F(DueDateShiftTest, IndependenceDayWithWeekendsAllowedShowsOnSundayBefore)
-{
-    avoidWeekends(false);
-    avoidHolidays(true);
-    const QVariantMap record = shifted(bill(localMoment(2016, 7, 4, 15)));
-
-    // A holiday shift gives the start of the day.
-    EXPECT_EQ(record.value(BillKeys::DueDate).toDateTime(), localMoment(2016, 7, 3));
-    EXPECT_EQ(reason(record).toLongLong(), 2);
-}
-
-TEST_F(DueDateShiftTest, NewYearOnSundayDependsOnWeekendSetting)
-{
-    avoidHolidays(true);
-    avoidWeekends(false);
-    const QVariantMap allowed = shifted(bill(localMoment(2017, 1, 1)));
-    EXPECT_EQ(shiftedDay(allowed), QDate(2016, 12, 31));
-    EXPECT_EQ(reason(allowed).toLongLong(), 2);
-
-    avoidWeekends(true);
-    const QVariantMap avoided = shifted(bill(localMoment(2017, 1, 1)));
-    EXPECT_EQ(shiftedDay(avoided), QDate(2016, 12, 30));
-    EXPECT_EQ(reason(avoided).toLongLong(), 1);
-}
-
 TEST_F(DueDateShiftTest, EveryHolidayOfTheTableIsAvoided)
 {
     avoidWeekends(false);
@@ -230,15 +239,6 @@ TEST_F(DueDateShiftTest, HolidaysAreFoundWhateverTheUsersLocale)
     EXPECT_EQ(shiftedDay(record), QDate(2016, 7, 3));
 }
 
-TEST_F(DueDateShiftTest, AutomaticTwiceMonthlyBillIsNeverHolidayShifted)
-{
-    avoidWeekends(false);
-    avoidHolidays(true);
-    const QVariantMap record = shifted(bill(localMoment(2016, 7, 4), 1, 1));
-    EXPECT_EQ(shiftedDay(record), QDate(2016, 7, 4));
-    EXPECT_FALSE(record.contains(BillKeys::DateWasModified));
-}
-
 TEST_F(DueDateShiftTest, MasterSwitchOffStopsHolidayAndVacationButNotWeekend)
 {
     avoidWeekends(true);
@@ -255,47 +255,6 @@ TEST_F(DueDateShiftTest, MasterSwitchOffStopsHolidayAndVacationButNotWeekend)
 }
 
 // ---- Vacation ----
-
-TEST_F(DueDateShiftTest, BillDueOnLastVacationDayMovesToDayBeforeVacation)
-{
-    avoidWeekends(false);
-    vacation(localMoment(2016, 8, 10, 8), localMoment(2016, 8, 19, 8));
-    const QVariantMap record = shifted(bill(localMoment(2016, 8, 19, 17)));
-
-    // The day before the window, at the time of day of the stored start.
-    EXPECT_EQ(record.value(BillKeys::DueDate).toDateTime(), localMoment(2016, 8, 9, 8));
-    EXPECT_EQ(reason(record).toLongLong(), 3);
-}
-
-TEST_F(DueDateShiftTest, VacationWindowIncludesBothEndsByDay)
-{
-    avoidWeekends(false);
-    vacation(localMoment(2016, 8, 10, 23), localMoment(2016, 8, 19, 0));
-
-    EXPECT_EQ(shiftedDay(shifted(bill(localMoment(2016, 8, 10, 0)))), QDate(2016, 8, 9));
-    EXPECT_EQ(shiftedDay(shifted(bill(localMoment(2016, 8, 19, 23, 59)))), QDate(2016, 8, 9));
-    EXPECT_EQ(shiftedDay(shifted(bill(localMoment(2016, 8, 9, 23, 59)))), QDate(2016, 8, 9));
-    EXPECT_EQ(shiftedDay(shifted(bill(localMoment(2016, 8, 22)))), QDate(2016, 8, 22));
-    EXPECT_FALSE(shifted(bill(localMoment(2016, 8, 22))).contains(BillKeys::DateWasModified));
-}
-
-TEST_F(DueDateShiftTest, VacationStartingOnMondayMovesToFridayWhenWeekendsAvoided)
-{
-    avoidWeekends(true);
-    vacation(localMoment(2016, 8, 15), localMoment(2016, 8, 19));
-    EXPECT_EQ(shiftedDay(shifted(bill(localMoment(2016, 8, 17)))), QDate(2016, 8, 12));
-}
-
-TEST_F(DueDateShiftTest, VacationOverridesHolidayReason)
-{
-    avoidWeekends(false);
-    avoidHolidays(true);
-    vacation(localMoment(2016, 6, 28), localMoment(2016, 7, 8));
-    const QVariantMap record = shifted(bill(localMoment(2016, 7, 4)));
-
-    EXPECT_EQ(shiftedDay(record), QDate(2016, 6, 27));
-    EXPECT_EQ(reason(record).toLongLong(), 3);
-}
 
 TEST_F(DueDateShiftTest, VacationWithoutDatesShiftsNothing)
 {

@@ -62,11 +62,9 @@ TEST_F(RepeatRuleNextDueDateTest, RecordThatWasNotLoadedGetsNoDateExceptNever)
     EXPECT_EQ(logger.calculateNextDueDateForBill(never), PropertyList::distantFuture());
 }
 
-TEST_F(RepeatRuleNextDueDateTest, UnreadableOrUnknownRuleGivesNoDate)
+TEST_F(RepeatRuleNextDueDateTest, UnreadableRuleGivesNoDate)
 {
     const QDateTime due = localMoment(2016, 3, 6);
-    EXPECT_FALSE(next(due, 1, 7).isValid());
-    EXPECT_FALSE(next(due, 1, -1).isValid());
     QVariantMap shortPair = bill(due, 1, 2);
     shortPair.insert(BillKeys::Repeat, QVariantList{1});
     EXPECT_FALSE(logger.calculateNextDueDateForBill(shortPair).isValid());
@@ -74,124 +72,125 @@ TEST_F(RepeatRuleNextDueDateTest, UnreadableOrUnknownRuleGivesNoDate)
     EXPECT_FALSE(logger.calculateNextDueDateForBill(shortPair).isValid());
 }
 
-TEST_F(RepeatRuleNextDueDateTest, AbsurdCountGivesNoDateRatherThanOverflowing)
+// Each rule's step forward (+1) and back (-1) from a loaded record's unshifted
+// date. Plain additions keep the wall-clock time across daylight-saving
+// changes; the calendar rules (twice a month, same weekday, estimated tax)
+// give the start of the local day, even on a day whose clocks jump at 02:00.
+TEST_F(RepeatRuleNextDueDateTest, EachRuleStepsToItsNeighbouringDate)
 {
-    EXPECT_FALSE(next(localMoment(2016, 3, 6), 1LL << 40, 2).isValid());
-    EXPECT_FALSE(next(localMoment(2016, 3, 6), 1LL << 40, 0).isValid());
+    const struct
+    {
+        QDateTime due;
+        qlonglong count, unit;
+        int step;
+        QDateTime expected;  // invalid: no date
+    } cases[] = {
+        // An unknown unit, or a count that would overflow.
+        {localMoment(2016, 3, 6), 1, 7, 1, QDateTime()},
+        {localMoment(2016, 3, 6), 1, -1, 1, QDateTime()},
+        {localMoment(2016, 3, 6), 1LL << 40, 2, 1, QDateTime()},
+        {localMoment(2016, 3, 6), 1LL << 40, 0, 1, QDateTime()},
+        // Unit 0, weeks: across month and year ends and daylight-saving changes.
+        {localMoment(2016, 1, 28, 9), 1, 0, 1, localMoment(2016, 2, 4, 9)},
+        {localMoment(2016, 12, 29, 9), 2, 0, 1, localMoment(2017, 1, 12, 9)},
+        {localMoment(2017, 1, 5, 9), 1, 0, -1, localMoment(2016, 12, 29, 9)},
+        {localMoment(2016, 2, 22), 1, 0, 1, localMoment(2016, 2, 29)},
+        {localMoment(2016, 3, 10, 9), 1, 0, 1, localMoment(2016, 3, 17, 9)},
+        {localMoment(2016, 11, 3, 0, 30), 1, 0, 1, localMoment(2016, 11, 10, 0, 30)},
+        {localMoment(2016, 3, 17, 9), 1, 0, -1, localMoment(2016, 3, 10, 9)},
+        // Unit 2, months: a month end clips to a shorter month, a leap day
+        // goes to 28 February, quarters and half years cross the year end.
+        {localMoment(2016, 1, 31, 9), 1, 2, 1, localMoment(2016, 2, 29, 9)},
+        {localMoment(2015, 1, 31, 9), 1, 2, 1, localMoment(2015, 2, 28, 9)},
+        {localMoment(2016, 3, 31), 1, 2, 1, localMoment(2016, 4, 30)},
+        {localMoment(2016, 3, 31), 1, 2, -1, localMoment(2016, 2, 29)},
+        {localMoment(2016, 2, 29), 12, 2, 1, localMoment(2017, 2, 28)},
+        {localMoment(2016, 2, 29), 12, 2, -1, localMoment(2015, 2, 28)},
+        {localMoment(2015, 2, 28), 12, 2, 1, localMoment(2016, 2, 28)},
+        {localMoment(2016, 11, 30, 12), 3, 2, 1, localMoment(2017, 2, 28, 12)},
+        {localMoment(2016, 8, 31), 6, 2, 1, localMoment(2017, 2, 28)},
+        {localMoment(2017, 1, 15), 3, 2, -1, localMoment(2016, 10, 15)},
+        {localMoment(2016, 2, 20, 9), 1, 2, 1, localMoment(2016, 3, 20, 9)},
+        {localMoment(2016, 10, 20, 9), 1, 2, 1, localMoment(2016, 11, 20, 9)},
+        // Unit 3, days: calendar days, the 23-hour day of the spring change too.
+        {localMoment(2016, 2, 28, 9), 1, 3, 1, localMoment(2016, 2, 29, 9)},
+        {localMoment(2016, 12, 31, 9), 10, 3, 1, localMoment(2017, 1, 10, 9)},
+        {localMoment(2016, 3, 12, 23, 30), 1, 3, 1, localMoment(2016, 3, 13, 23, 30)},
+        {localMoment(2016, 3, 1), 1, 3, -1, localMoment(2016, 2, 29)},
+        // A count of zero gives the base again.
+        {localMoment(2016, 3, 6, 9), 0, 3, 1, localMoment(2016, 3, 6, 9)},
+        {localMoment(2016, 3, 6, 9), 0, 0, 1, localMoment(2016, 3, 6, 9)},
+        {localMoment(2016, 3, 6, 9), 0, 2, -1, localMoment(2016, 3, 6, 9)},
+        // Unit 4, never: the distant future both ways.
+        {localMoment(2016, 3, 6), 0, 4, 1, PropertyList::distantFuture()},
+        {localMoment(2016, 3, 6), 0, 4, -1, PropertyList::distantFuture()},
+        {PropertyList::distantFuture(), 0, 4, 1, PropertyList::distantFuture()},
+        // Unit 1, twice a month; any step other than 1 goes backward.
+        {localMoment(2016, 3, 15, 9), 1, 1, 1, localMoment(2016, 4, 1)},
+        {localMoment(2016, 3, 15, 9), 1, 1, -1, localMoment(2016, 3, 1)},
+        {localMoment(2016, 3, 15), 1, 1, 0, localMoment(2016, 3, 1)},
+        // Unit 5, the same weekday of the month: second Tuesdays, third
+        // Thursdays across the year end, and a fifth Monday (29 February
+        // 2016) skipping the months without one.
+        {localMoment(2016, 3, 8, 9), 1, 5, 1, localMoment(2016, 4, 12)},
+        {localMoment(2016, 3, 8, 9), 1, 5, -1, localMoment(2016, 2, 9)},
+        {localMoment(2016, 12, 15), 1, 5, 1, localMoment(2017, 1, 19)},
+        {localMoment(2017, 1, 19), 1, 5, -1, localMoment(2016, 12, 15)},
+        {localMoment(2016, 2, 29), 1, 5, 1, localMoment(2016, 5, 30)},
+        {localMoment(2016, 2, 29), 1, 5, -1, localMoment(2015, 11, 30)},
+        {localMoment(2016, 2, 14, 18), 1, 5, 1, localMoment(2016, 3, 13)},
+        // Unit 6, estimated-tax dates.
+        {localMoment(2016, 3, 20), 1, 6, 1, localMoment(2016, 4, 15)},
+        {localMoment(2016, 4, 10), 1, 6, 1, localMoment(2016, 6, 15)},
+        {localMoment(2016, 4, 15, 9), 1, 6, 1, localMoment(2016, 6, 15)},
+        {localMoment(2016, 6, 15), 1, 6, 1, localMoment(2016, 9, 15)},
+        {localMoment(2016, 9, 15), 1, 6, 1, localMoment(2017, 1, 15)},
+        {localMoment(2016, 12, 31), 1, 6, 1, localMoment(2017, 1, 15)},
+        {localMoment(2016, 1, 15), 1, 6, 1, localMoment(2016, 4, 15)},
+        {localMoment(2016, 4, 15), 1, 6, -1, localMoment(2016, 1, 15)},
+        {localMoment(2016, 1, 15), 1, 6, -1, localMoment(2015, 9, 15)},
+        {localMoment(2016, 6, 15), 1, 6, -1, localMoment(2016, 4, 15)},
+        {localMoment(2016, 9, 15), 1, 6, -1, localMoment(2016, 6, 15)},
+        {localMoment(2016, 3, 1), 1, 6, -1, localMoment(2015, 9, 15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.due.toString(Qt::ISODate).toStdString() << " by [" << c.count << ", "
+                                        << c.unit << "] " << c.step);
+        EXPECT_EQ(logger.calculateNextDueDateForBill(bill(c.due, c.count, c.unit), c.step), c.expected);
+    }
 }
 
-// ---- Unit 0: weeks ----
-
-TEST_F(RepeatRuleNextDueDateTest, WeeksForwardAndBackAcrossMonthAndYearEnds)
+// The twice-a-month rule on the 1st and the 15th, by the local day: the start
+// of 15 March in New York is already 15 March in UTC, but 23:00 on 14 March
+// is not.
+TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyStepsByTheLocalDay)
 {
-    EXPECT_EQ(next(localMoment(2016, 1, 28, 9), 1, 0), localMoment(2016, 2, 4, 9));
-    EXPECT_EQ(next(localMoment(2016, 12, 29, 9), 2, 0), localMoment(2017, 1, 12, 9));
-    EXPECT_EQ(previous(localMoment(2017, 1, 5, 9), 1, 0), localMoment(2016, 12, 29, 9));
-    EXPECT_EQ(next(localMoment(2016, 2, 22), 1, 0), localMoment(2016, 2, 29));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, WeeksKeepWallClockTimeAcrossDaylightSavingChanges)
-{
-    EXPECT_EQ(next(localMoment(2016, 3, 10, 9), 1, 0), localMoment(2016, 3, 17, 9));
-    EXPECT_EQ(next(localMoment(2016, 11, 3, 0, 30), 1, 0), localMoment(2016, 11, 10, 0, 30));
-    EXPECT_EQ(previous(localMoment(2016, 3, 17, 9), 1, 0), localMoment(2016, 3, 10, 9));
-}
-
-// ---- Unit 2: months ----
-
-TEST_F(RepeatRuleNextDueDateTest, MonthlyFromMonthEndClipsToShorterMonth)
-{
-    EXPECT_EQ(next(localMoment(2016, 1, 31, 9), 1, 2), localMoment(2016, 2, 29, 9));
-    EXPECT_EQ(next(localMoment(2015, 1, 31, 9), 1, 2), localMoment(2015, 2, 28, 9));
-    EXPECT_EQ(next(localMoment(2016, 3, 31), 1, 2), localMoment(2016, 4, 30));
-    EXPECT_EQ(previous(localMoment(2016, 3, 31), 1, 2), localMoment(2016, 2, 29));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, YearlyFromLeapDayGoesToFebruary28)
-{
-    EXPECT_EQ(next(localMoment(2016, 2, 29), 12, 2), localMoment(2017, 2, 28));
-    EXPECT_EQ(previous(localMoment(2016, 2, 29), 12, 2), localMoment(2015, 2, 28));
-    EXPECT_EQ(next(localMoment(2015, 2, 28), 12, 2), localMoment(2016, 2, 28));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, QuarterlyAndHalfYearlyCrossYearEnd)
-{
-    EXPECT_EQ(next(localMoment(2016, 11, 30, 12), 3, 2), localMoment(2017, 2, 28, 12));
-    EXPECT_EQ(next(localMoment(2016, 8, 31), 6, 2), localMoment(2017, 2, 28));
-    EXPECT_EQ(previous(localMoment(2017, 1, 15), 3, 2), localMoment(2016, 10, 15));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, MonthsKeepWallClockTimeAcrossDaylightSavingChange)
-{
-    EXPECT_EQ(next(localMoment(2016, 2, 20, 9), 1, 2), localMoment(2016, 3, 20, 9));
-    EXPECT_EQ(next(localMoment(2016, 10, 20, 9), 1, 2), localMoment(2016, 11, 20, 9));
-}
-
-// ---- Unit 3: days ----
-
-TEST_F(RepeatRuleNextDueDateTest, DaysCountCalendarDays)
-{
-    EXPECT_EQ(next(localMoment(2016, 2, 28, 9), 1, 3), localMoment(2016, 2, 29, 9));
-    EXPECT_EQ(next(localMoment(2016, 12, 31, 9), 10, 3), localMoment(2017, 1, 10, 9));
-    // The 23-hour day of the spring change is still one day.
-    EXPECT_EQ(next(localMoment(2016, 3, 12, 23, 30), 1, 3), localMoment(2016, 3, 13, 23, 30));
-    EXPECT_EQ(previous(localMoment(2016, 3, 1), 1, 3), localMoment(2016, 2, 29));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, CountOfZeroGivesTheBaseAgain)
-{
-    const QDateTime due = localMoment(2016, 3, 6, 9);
-    EXPECT_EQ(next(due, 0, 3), due);
-    EXPECT_EQ(next(due, 0, 0), due);
-    EXPECT_EQ(previous(due, 0, 2), due);
-}
-
-// ---- Unit 4: never ----
-
-TEST_F(RepeatRuleNextDueDateTest, NeverStaysInTheDistantFutureBothWays)
-{
-    EXPECT_EQ(next(localMoment(2016, 3, 6), 0, 4), PropertyList::distantFuture());
-    EXPECT_EQ(previous(localMoment(2016, 3, 6), 0, 4), PropertyList::distantFuture());
-    EXPECT_EQ(next(PropertyList::distantFuture(), 0, 4), PropertyList::distantFuture());
-}
-
-// ---- Unit 1: twice a month ----
-
-TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyForward)
-{
-    EXPECT_EQ(twiceForward(localMoment(2016, 3, 1, 9)), localMoment(2016, 3, 15));
-    EXPECT_EQ(twiceForward(localMoment(2016, 3, 15, 9)), localMoment(2016, 4, 1));
-    EXPECT_EQ(twiceForward(localMoment(2016, 3, 10)), localMoment(2016, 4, 1));
-    EXPECT_EQ(twiceForward(localMoment(2016, 3, 25)), localMoment(2016, 4, 1));
-    EXPECT_EQ(twiceForward(localMoment(2016, 3, 26)), localMoment(2016, 4, 15));
-    EXPECT_EQ(twiceForward(localMoment(2016, 12, 20)), localMoment(2017, 1, 1));
-    EXPECT_EQ(twiceForward(localMoment(2016, 12, 31)), localMoment(2017, 1, 15));
-    EXPECT_EQ(twiceForward(localMoment(2016, 1, 31)), localMoment(2016, 2, 15));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyBackward)
-{
-    EXPECT_EQ(twiceBackward(localMoment(2016, 3, 1)), localMoment(2016, 2, 15));
-    EXPECT_EQ(twiceBackward(localMoment(2016, 3, 10)), localMoment(2016, 2, 15));
-    EXPECT_EQ(twiceBackward(localMoment(2016, 3, 15, 9)), localMoment(2016, 3, 1));
-    EXPECT_EQ(twiceBackward(localMoment(2016, 3, 28)), localMoment(2016, 3, 1));
-    EXPECT_EQ(twiceBackward(localMoment(2016, 1, 1)), localMoment(2015, 12, 15));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyRuleThroughTheRecord)
-{
-    EXPECT_EQ(next(localMoment(2016, 3, 15, 9), 1, 1), localMoment(2016, 4, 1));
-    EXPECT_EQ(previous(localMoment(2016, 3, 15, 9), 1, 1), localMoment(2016, 3, 1));
-    // Any modifier other than 1 goes backward.
-    EXPECT_EQ(logger.calculateNextDueDateForBill(bill(localMoment(2016, 3, 15), 1, 1), 0), localMoment(2016, 3, 1));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyUsesTheLocalDay)
-{
-    // The start of 15 March in New York is already 15 March in UTC, but 23:00
-    // on 14 March is not: the local day decides.
-    EXPECT_EQ(twiceForward(localMoment(2016, 3, 14, 23)), localMoment(2016, 4, 1));
-    EXPECT_EQ(twiceForward(localMoment(2016, 2, 29, 23)), localMoment(2016, 3, 15));
+    const struct
+    {
+        QDateTime date;
+        bool forward;
+        QDateTime expected;
+    } cases[] = {
+        {localMoment(2016, 3, 1, 9), true, localMoment(2016, 3, 15)},
+        {localMoment(2016, 3, 15, 9), true, localMoment(2016, 4, 1)},
+        {localMoment(2016, 3, 10), true, localMoment(2016, 4, 1)},
+        {localMoment(2016, 3, 25), true, localMoment(2016, 4, 1)},
+        {localMoment(2016, 3, 26), true, localMoment(2016, 4, 15)},
+        {localMoment(2016, 12, 20), true, localMoment(2017, 1, 1)},
+        {localMoment(2016, 12, 31), true, localMoment(2017, 1, 15)},
+        {localMoment(2016, 1, 31), true, localMoment(2016, 2, 15)},
+        {localMoment(2016, 3, 14, 23), true, localMoment(2016, 4, 1)},
+        {localMoment(2016, 2, 29, 23), true, localMoment(2016, 3, 15)},
+        {localMoment(2016, 3, 1), false, localMoment(2016, 2, 15)},
+        {localMoment(2016, 3, 10), false, localMoment(2016, 2, 15)},
+        {localMoment(2016, 3, 15, 9), false, localMoment(2016, 3, 1)},
+        {localMoment(2016, 3, 28), false, localMoment(2016, 3, 1)},
+        {localMoment(2016, 1, 1), false, localMoment(2015, 12, 15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.toString(Qt::ISODate).toStdString() << " forward " << c.forward);
+        EXPECT_EQ(c.forward ? twiceForward(c.date) : twiceBackward(c.date), c.expected);
+    }
 }
 
 TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyWithoutTwoDaysGivesNoDate)
@@ -203,27 +202,6 @@ TEST_F(RepeatRuleNextDueDateTest, TwiceMonthlyWithoutTwoDaysGivesNoDate)
 }
 
 // ---- Unit 5: same weekday of the month ----
-
-TEST_F(RepeatRuleNextDueDateTest, SecondTuesdayMovesToNeighbouringSecondTuesdays)
-{
-    const QDateTime secondTuesdayOfMarch = localMoment(2016, 3, 8, 9);
-    EXPECT_EQ(next(secondTuesdayOfMarch, 1, 5), localMoment(2016, 4, 12));
-    EXPECT_EQ(previous(secondTuesdayOfMarch, 1, 5), localMoment(2016, 2, 9));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, WeekdayRuleCrossesYearEnd)
-{
-    // Third Thursday of December 2016 and of January 2017.
-    EXPECT_EQ(next(localMoment(2016, 12, 15), 1, 5), localMoment(2017, 1, 19));
-    EXPECT_EQ(previous(localMoment(2017, 1, 19), 1, 5), localMoment(2016, 12, 15));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, FifthWeekdaySkipsMonthsWithoutOne)
-{
-    // 29 February 2016 is the fifth Monday; the next fifth Monday is 30 May.
-    EXPECT_EQ(next(localMoment(2016, 2, 29), 1, 5), localMoment(2016, 5, 30));
-    EXPECT_EQ(previous(localMoment(2016, 2, 29), 1, 5), localMoment(2015, 11, 30));
-}
 
 TEST_F(RepeatRuleNextDueDateTest, EveryFifthWeekdayIsFoundAgainBothWays)
 {
@@ -251,26 +229,6 @@ TEST_F(RepeatRuleNextDueDateTest, WeekdayRuleWantsOneStepEitherWay)
 
 // ---- Unit 6: estimated-tax dates ----
 
-TEST_F(RepeatRuleNextDueDateTest, EstimatedTaxForward)
-{
-    EXPECT_EQ(next(localMoment(2016, 3, 20), 1, 6), localMoment(2016, 4, 15));
-    EXPECT_EQ(next(localMoment(2016, 4, 10), 1, 6), localMoment(2016, 6, 15));
-    EXPECT_EQ(next(localMoment(2016, 4, 15, 9), 1, 6), localMoment(2016, 6, 15));
-    EXPECT_EQ(next(localMoment(2016, 6, 15), 1, 6), localMoment(2016, 9, 15));
-    EXPECT_EQ(next(localMoment(2016, 9, 15), 1, 6), localMoment(2017, 1, 15));
-    EXPECT_EQ(next(localMoment(2016, 12, 31), 1, 6), localMoment(2017, 1, 15));
-    EXPECT_EQ(next(localMoment(2016, 1, 15), 1, 6), localMoment(2016, 4, 15));
-}
-
-TEST_F(RepeatRuleNextDueDateTest, EstimatedTaxBackward)
-{
-    EXPECT_EQ(previous(localMoment(2016, 4, 15), 1, 6), localMoment(2016, 1, 15));
-    EXPECT_EQ(previous(localMoment(2016, 1, 15), 1, 6), localMoment(2015, 9, 15));
-    EXPECT_EQ(previous(localMoment(2016, 6, 15), 1, 6), localMoment(2016, 4, 15));
-    EXPECT_EQ(previous(localMoment(2016, 9, 15), 1, 6), localMoment(2016, 6, 15));
-    EXPECT_EQ(previous(localMoment(2016, 3, 1), 1, 6), localMoment(2015, 9, 15));
-}
-
 TEST_F(RepeatRuleNextDueDateTest, EstimatedTaxForwardThenBackwardReturns)
 {
     for (const QDateTime& taxDate : {localMoment(2016, 1, 15), localMoment(2016, 4, 15),
@@ -283,16 +241,6 @@ TEST_F(RepeatRuleNextDueDateTest, EstimatedTaxWantsOneStepEitherWay)
     EXPECT_FALSE(logger.calculateNextDueDateForBill(bill(localMoment(2016, 3, 20), 1, 6), 2).isValid());
     EXPECT_FALSE(BWPaymentLogger::calculateSpecialNextDueDateForEstimatedTaxInterval(localMoment(2016, 3, 20), 0)
                      .isValid());
-}
-
-// ---- Calendar rules give the start of the day ----
-
-TEST_F(RepeatRuleNextDueDateTest, CalendarRulesGiveStartOfDayEvenAcrossDaylightSavingChange)
-{
-    // 13 March 2016 in New York: the clocks jump at 02:00, midnight exists.
-    const QDateTime result = next(localMoment(2016, 2, 14, 18), 1, 5);
-    EXPECT_EQ(result, localMoment(2016, 3, 13));
-    EXPECT_EQ(localTime(result), QTime(0, 0));
 }
 
 }  // namespace

@@ -26,43 +26,31 @@ Cell sliderCell(Size size, Ticks ticks, bool vertical)
 
 }  // namespace
 
-// A frame away from the origin shows where the track is centred.
-TEST(BGHUDSliderCell, HorizontalTrackBySizeAndTicks)
+// Frames away from the origin show where the track is centred.
+TEST(BGHUDSliderCell, TrackBySizeTicksAndOrientation)
 {
-    const QRectF frame(10, 20, 200, 30);
+    const QRectF wide(10, 20, 200, 30);
+    const QRectF tall(20, 10, 30, 200);
     const struct {
         Size size;
         Ticks ticks;
-        QRectF track;
+        QRectF horizontal, vertical;
     } rows[] = {
-        {Size::Regular, NoTicks, {12.5, 35 - 2.5 + 0.5, 195, 5}}, {Size::Regular, Leading, {12.5, 40.5, 195, 5}},
-        {Size::Regular, Trailing, {12.5, 24.5, 195, 5}},         {Size::Small, NoTicks, {10.5, 33, 199, 5}},
-        {Size::Small, Leading, {10.5, 42.5, 199, 5}},            {Size::Small, Trailing, {10.5, 22.5, 199, 5}},
-        {Size::Mini, NoTicks, {10.5, 33.5, 199, 3}},             {Size::Mini, Leading, {10.5, 44.5, 199, 3}},
-        {Size::Mini, Trailing, {10.5, 22.5, 199, 3}},
+        {Size::Regular, NoTicks, {12.5, 35 - 2.5 + 0.5, 195, 5}, {33, 12.5, 5, 194}},
+        {Size::Regular, Leading, {12.5, 40.5, 195, 5}, {41.5, 12.5, 5, 194}},
+        {Size::Regular, Trailing, {12.5, 24.5, 195, 5}, {24.5, 12.5, 5, 194}},
+        {Size::Small, NoTicks, {10.5, 33, 199, 5}, {33, 10.5, 5, 199}},
+        {Size::Small, Leading, {10.5, 42.5, 199, 5}, {42.5, 10.5, 5, 199}},
+        {Size::Small, Trailing, {10.5, 22.5, 199, 5}, {23.5, 10.5, 5, 199}},
+        {Size::Mini, NoTicks, {10.5, 33.5, 199, 3}, {34, 10.5, 3, 199}},
+        {Size::Mini, Leading, {10.5, 44.5, 199, 3}, {44.5, 10.5, 3, 199}},
+        {Size::Mini, Trailing, {10.5, 22.5, 199, 3}, {23.5, 10.5, 3, 199}},
     };
-    for (const auto& row : rows)
-        EXPECT_EQ(sliderCell(row.size, row.ticks, false).trackRect(frame), row.track)
-            << int(row.size) << " ticks " << row.ticks;
-}
-
-TEST(BGHUDSliderCell, VerticalTrackBySizeAndTicks)
-{
-    const QRectF frame(20, 10, 30, 200);
-    const struct {
-        Size size;
-        Ticks ticks;
-        QRectF track;
-    } rows[] = {
-        {Size::Regular, NoTicks, {33, 12.5, 5, 194}},   {Size::Regular, Leading, {41.5, 12.5, 5, 194}},
-        {Size::Regular, Trailing, {24.5, 12.5, 5, 194}}, {Size::Small, NoTicks, {33, 10.5, 5, 199}},
-        {Size::Small, Leading, {42.5, 10.5, 5, 199}},    {Size::Small, Trailing, {23.5, 10.5, 5, 199}},
-        {Size::Mini, NoTicks, {34, 10.5, 3, 199}},       {Size::Mini, Leading, {44.5, 10.5, 3, 199}},
-        {Size::Mini, Trailing, {23.5, 10.5, 3, 199}},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(sliderCell(row.size, row.ticks, true).trackRect(frame), row.track)
-            << int(row.size) << " ticks " << row.ticks;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.size) << " ticks " << row.ticks);
+        EXPECT_EQ(sliderCell(row.size, row.ticks, false).trackRect(wide), row.horizontal);
+        EXPECT_EQ(sliderCell(row.size, row.ticks, true).trackRect(tall), row.vertical);
+    }
 }
 
 TEST(BGHUDSliderCell, KnobRectBySizeTicksAndOrientation)
