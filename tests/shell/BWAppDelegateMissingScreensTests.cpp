@@ -21,18 +21,6 @@ protected:
     }
 
     void startWithOverviewAndPanel() { startWith({&overview, nullptr, nullptr, &payLogger}); }
-    void select(const QString& billID)
-    {
-        for (int row = 0; row < overview.dataSourceFiltered().size(); ++row) {
-            if (overview.dataSourceFiltered().at(row).toMap().value(BillKeys::Bid) == billID)
-                overview.selectRows({row});
-        }
-    }
-    QVariantList payments(const QString& billID) const
-    {
-        return storedBill(billID).value(BillKeys::PaymentList).toList();
-    }
-    bool isArchived(const QString& billID) const { return storedBill(billID).value(BillKeys::IsArchived).toBool(); }
     QStringList beeps() const { return sounds->played.filter(QStringLiteral("bell")); }
 
     QString rent;

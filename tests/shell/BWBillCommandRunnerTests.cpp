@@ -22,13 +22,6 @@ protected:
         startWithScreens();
     }
 
-    void select(const QString& billID)
-    {
-        for (int row = 0; row < overview.dataSourceFiltered().size(); ++row) {
-            if (overview.dataSourceFiltered().at(row).toMap().value(BillKeys::Bid) == billID)
-                overview.selectRows({row});
-        }
-    }
     // The bill page shows `shown` while the overview still has `selected` selected.
     void showBillPageWithOtherSelection(const QString& shown, const QString& selected)
     {
@@ -36,11 +29,6 @@ protected:
         select(selected);
         ASSERT_EQ(delegate.visibleView(), QStringLiteral("bill"));
     }
-    QVariantList payments(const QString& billID) const
-    {
-        return storedBill(billID).value(BillKeys::PaymentList).toList();
-    }
-    bool isArchived(const QString& billID) const { return storedBill(billID).value(BillKeys::IsArchived).toBool(); }
 
     QString rent;
     QString power;

@@ -43,12 +43,7 @@ protected:
 
     void select(const QStringList& billIDs)
     {
-        QList<int> rows;
-        for (int row = 0; row < overview.dataSourceFiltered().size(); ++row) {
-            if (billIDs.contains(overview.dataSourceFiltered().at(row).toMap().value(BillKeys::Bid).toString()))
-                rows.append(row);
-        }
-        overview.selectRows(rows);
+        MainWindowTest::select(billIDs);
         delegate.window().validateMainMenu();
     }
 

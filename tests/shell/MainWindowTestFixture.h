@@ -97,6 +97,22 @@ protected:
         return PropertyList::read(billFile(billID)).value.toMap();
     }
     QStringList indexList(const QString& list) const { return BWBillIndex(env.defaultDataFolder).ids(list); }
+    QVariantList payments(const QString& billID) const
+    {
+        return storedBill(billID).value(BillKeys::PaymentList).toList();
+    }
+    bool isArchived(const QString& billID) const { return storedBill(billID).value(BillKeys::IsArchived).toBool(); }
+    // Selects the overview's rows of these bills.
+    void select(const QStringList& billIDs)
+    {
+        QList<int> rows;
+        for (int row = 0; row < overview.dataSourceFiltered().size(); ++row) {
+            if (billIDs.contains(overview.dataSourceFiltered().at(row).toMap().value(BillKeys::Bid).toString()))
+                rows.append(row);
+        }
+        overview.selectRows(rows);
+    }
+    void select(const QString& billID) { select(QStringList{billID}); }
 
     // A sender of a command kind.
     static std::unique_ptr<QAction> taggedAction(int tag)

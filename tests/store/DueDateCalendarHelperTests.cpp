@@ -19,44 +19,35 @@ protected:
     OrLogHelper helper{clock};
 };
 
-TEST_F(DueDateDayRelationTest, EarlierTodayIsTodayAndYesterdayLastMinuteIsPast)
+// Before today (0), today (1) or after it (2), by the local day: 20:00 in New
+// York is already the next day in UTC, and 13 March 2016, of 23 hours there,
+// is one day. A missing date never counts as arrived.
+TEST_F(DueDateDayRelationTest, IsJudgedByTheLocalDay)
 {
-    clock.setNow(localMoment(2016, 3, 8, 10));
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 8, 0, 0)), 1);
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 8, 23, 59)), 1);
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 7, 23, 59)), 0);
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 9, 0, 0)), 2);
-}
-
-TEST_F(DueDateDayRelationTest, JustBeforeAndAfterMidnightOfNow)
-{
-    clock.setNow(localMoment(2016, 3, 8, 23, 59));
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 9, 0, 0)), 2);
-    clock.setNow(localMoment(2016, 3, 9, 0, 0));
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 8, 23, 59)), 0);
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 9, 0, 0)), 1);
-}
-
-TEST_F(DueDateDayRelationTest, LocalDayDecidesNotUtcDay)
-{
-    // 20:00 in New York is already the next day in UTC.
-    clock.setNow(localMoment(2016, 3, 8, 20));
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 8, 6)), 1);
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 9, 1)), 2);
-}
-
-TEST_F(DueDateDayRelationTest, DaylightSavingDayIsOneDay)
-{
-    // 13 March 2016 has 23 hours in New York.
-    clock.setNow(localMoment(2016, 3, 13, 23, 30));
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 13, 0, 0)), 1);
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(localMoment(2016, 3, 14, 0, 0)), 2);
-}
-
-TEST_F(DueDateDayRelationTest, MissingDateNeverCountsAsArrived)
-{
-    clock.setNow(localMoment(2016, 3, 8, 10));
-    EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(QDateTime()), 2);
+    const struct
+    {
+        QDateTime now, date;
+        int relation;
+    } cases[] = {
+        {localMoment(2016, 3, 8, 10), localMoment(2016, 3, 8, 0, 0), 1},
+        {localMoment(2016, 3, 8, 10), localMoment(2016, 3, 8, 23, 59), 1},
+        {localMoment(2016, 3, 8, 10), localMoment(2016, 3, 7, 23, 59), 0},
+        {localMoment(2016, 3, 8, 10), localMoment(2016, 3, 9, 0, 0), 2},
+        {localMoment(2016, 3, 8, 23, 59), localMoment(2016, 3, 9, 0, 0), 2},
+        {localMoment(2016, 3, 9, 0, 0), localMoment(2016, 3, 8, 23, 59), 0},
+        {localMoment(2016, 3, 9, 0, 0), localMoment(2016, 3, 9, 0, 0), 1},
+        {localMoment(2016, 3, 8, 20), localMoment(2016, 3, 8, 6), 1},
+        {localMoment(2016, 3, 8, 20), localMoment(2016, 3, 9, 1), 2},
+        {localMoment(2016, 3, 13, 23, 30), localMoment(2016, 3, 13, 0, 0), 1},
+        {localMoment(2016, 3, 13, 23, 30), localMoment(2016, 3, 14, 0, 0), 2},
+        {localMoment(2016, 3, 8, 10), QDateTime(), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.date.toString(Qt::ISODate).toStdString() << " at "
+                                        << c.now.toString(Qt::ISODate).toStdString());
+        clock.setNow(c.now);
+        EXPECT_EQ(helper.isDateTodayPastOrFutureForDate(c.date), c.relation);
+    }
 }
 
 // ---- Weekday of the month ----
@@ -77,23 +68,23 @@ TEST_F(DueDateWeekdayComponentsTest, SecondTuesdayOfMarch)
     EXPECT_EQ(parts.weekdayOrdinal, 2);
 }
 
-TEST_F(DueDateWeekdayComponentsTest, WeekdaysCountFromSunday)
+// Weekdays count from Sunday (1); the ordinal is the week of the month the
+// day falls in.
+TEST_F(DueDateWeekdayComponentsTest, WeekdayAndOrdinalOfADay)
 {
-    EXPECT_EQ(OvModernDateCalculations::extractDateComponentsFromDate(localMoment(2016, 3, 6)).weekday, 1);
-    EXPECT_EQ(OvModernDateCalculations::extractDateComponentsFromDate(localMoment(2016, 3, 12)).weekday, 7);
-}
-
-TEST_F(DueDateWeekdayComponentsTest, OrdinalBoundariesAtDaysSevenEightAndTwentyNine)
-{
-    auto ordinal = [](int day) {
-        return OvModernDateCalculations::extractDateComponentsFromDate(localMoment(2016, 1, day)).weekdayOrdinal;
+    const struct
+    {
+        QDate day;
+        int weekday, ordinal;
+    } cases[] = {
+        {QDate(2016, 3, 6), 1, 1}, {QDate(2016, 3, 12), 7, 2}, {QDate(2016, 1, 1), 6, 1}, {QDate(2016, 1, 7), 5, 1},
+        {QDate(2016, 1, 8), 6, 2}, {QDate(2016, 1, 28), 5, 4}, {QDate(2016, 1, 29), 6, 5}, {QDate(2016, 1, 31), 1, 5},
     };
-    EXPECT_EQ(ordinal(1), 1);
-    EXPECT_EQ(ordinal(7), 1);
-    EXPECT_EQ(ordinal(8), 2);
-    EXPECT_EQ(ordinal(28), 4);
-    EXPECT_EQ(ordinal(29), 5);
-    EXPECT_EQ(ordinal(31), 5);
+    for (const auto& c : cases) {
+        const Components parts = OvModernDateCalculations::extractDateComponentsFromDate(c.day.startOfDay().toUTC());
+        EXPECT_EQ(parts.weekday, c.weekday) << c.day.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(parts.weekdayOrdinal, c.ordinal) << c.day.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST_F(DueDateWeekdayComponentsTest, ComponentsAreThoseOfTheLocalDay)

@@ -103,36 +103,32 @@ protected:
     const QRectF screen{0, 0, 1000, 800};
 };
 
-TEST_F(MAAttachedBubbleSideTest, BelowWinsWhenThereIsRoomEvenWithRoomOnTheRight)
-{
-    EXPECT_EQ(bubble.automaticSide(QPointF(500, 400), 0, screen, screen), Side::Below);
-}
-
-TEST_F(MAAttachedBubbleSideTest, WithoutRoomAnywhereTheSideFallsBackToBelow)
+// Below wins where there is room, even with room on the right, and where
+// there is room nowhere; near the screen's bottom the bubble goes right,
+// upwards beside the bottom of the window it points in if the screen allows.
+// Below near that window's edges it runs away from them.
+TEST_F(MAAttachedBubbleSideTest, TheAutomaticSideIsTheFirstWithRoom)
 {
     const QRectF small(0, 0, 50, 50);
-    EXPECT_EQ(bubble.automaticSide(QPointF(25, 25), 0, small, small), Side::Below);
-}
-
-TEST_F(MAAttachedBubbleSideTest, NearTheBottomTheBubbleGoesRight)
-{
-    EXPECT_EQ(bubble.automaticSide(QPointF(500, 30), 0, screen, screen), Side::Right);
-}
-
-TEST_F(MAAttachedBubbleSideTest, BesideTheReferencesBottomTheBubbleRunsUpwardsIfTheScreenAllows)
-{
-    const QRectF window(400, 50, 300, 200);
-    EXPECT_EQ(bubble.automaticSide(QPointF(500, 60), 0, screen, window), Side::RightUpwards);
-    const QRectF lowScreen(0, 0, 1000, 90);
-    EXPECT_EQ(bubble.automaticSide(QPointF(500, 60), 0, lowScreen, window), Side::Right);
-}
-
-TEST_F(MAAttachedBubbleSideTest, BelowNearTheReferencesEdgesRunsAwayFromThem)
-{
-    const QRectF window(400, 300, 300, 200);
-    EXPECT_EQ(bubble.automaticSide(QPointF(410, 400), 0, screen, window), Side::BelowRightwards);
-    EXPECT_EQ(bubble.automaticSide(QPointF(690, 400), 0, screen, window), Side::BelowLeftwards);
-    EXPECT_EQ(bubble.automaticSide(QPointF(550, 400), 0, screen, window), Side::Below);
+    const QRectF highWindow(400, 50, 300, 200);
+    const QRectF lowWindow(400, 300, 300, 200);
+    const struct
+    {
+        QPointF point;
+        QRectF screen, window;
+        Side side;
+    } cases[] = {
+        {{500, 400}, screen, screen, Side::Below},
+        {{25, 25}, small, small, Side::Below},
+        {{500, 30}, screen, screen, Side::Right},
+        {{500, 60}, screen, highWindow, Side::RightUpwards},
+        {{500, 60}, QRectF(0, 0, 1000, 90), highWindow, Side::Right},
+        {{410, 400}, screen, lowWindow, Side::BelowRightwards},
+        {{690, 400}, screen, lowWindow, Side::BelowLeftwards},
+        {{550, 400}, screen, lowWindow, Side::Below},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bubble.automaticSide(c.point, 0, c.screen, c.window), c.side) << c.point.x() << "," << c.point.y();
 }
 
 // Where the preferred side leaves the screen, the side across takes its own
