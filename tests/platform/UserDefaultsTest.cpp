@@ -170,19 +170,24 @@ TEST(UserDefaultsStorage, FailedWriteIsReportedAndKeptForThisRun)
     EXPECT_FALSE(defaults.synchronize());
 }
 
+// A file that is no property list, or whose root is no dictionary, is never
+// overwritten; the settings stay usable in memory.
 TEST(UserDefaultsCorruptFile, IsNeverOverwritten)
 {
-    TempFolder temp;
-    const QByteArray damaged = "<?xml version=\"1.0\"?><plist><dict><key>BWHideAd</key><tr";
-    const QString path = temp.write("d.plist", damaged);
-
-    UserDefaults defaults(path);
-    EXPECT_FALSE(defaults.hasStoredValue("BWHideAd"));
-    EXPECT_FALSE(defaults.setInteger("New", 1));
-    EXPECT_FALSE(defaults.removeObject("BWHideAd"));
-    EXPECT_FALSE(defaults.synchronize());
-    EXPECT_EQ(temp.read("d.plist"), damaged);
-    EXPECT_EQ(defaults.integerForKey("New"), 1);  // still usable in memory
+    const QByteArray damaged[] = {"<?xml version=\"1.0\"?><plist><dict><key>BWHideAd</key><tr",
+                                  PropertyList::serialize(QVariantList{1, 2})};
+    for (const QByteArray& document : damaged) {
+        SCOPED_TRACE(document.toStdString());
+        TempFolder temp;
+        UserDefaults defaults(temp.write("d.plist", document));
+        EXPECT_FALSE(defaults.hasStoredValue("BWHideAd"));
+        EXPECT_FALSE(defaults.setInteger("New", 1));
+        EXPECT_FALSE(defaults.setBool("x", true));
+        EXPECT_FALSE(defaults.removeObject("BWHideAd"));
+        EXPECT_FALSE(defaults.synchronize());
+        EXPECT_EQ(temp.read("d.plist"), document);
+        EXPECT_EQ(defaults.integerForKey("New"), 1);
+    }
 }
 
 // A file edited by hand (a nested dictionary whose keys are indented by one
@@ -282,16 +287,6 @@ TEST(UserDefaultsUnreadableValue, IsThatKeysAlone)
         EXPECT_EQ(log.lines().filter("LastSync").size(), 1) << log.lines().join('\n').toStdString();
         UserDefaults::setUnreadableValueListener({});
     }
-}
-
-TEST(UserDefaultsCorruptFile, ANonDictionaryRootCountsAsCorrupt)
-{
-    TempFolder temp;
-    const QByteArray array = PropertyList::serialize(QVariantList{1, 2});
-    const QString path = temp.write("d.plist", array);
-    UserDefaults defaults(path);
-    EXPECT_FALSE(defaults.setBool("x", true));
-    EXPECT_EQ(temp.read("d.plist"), array);
 }
 
 TEST(UserDefaultsCorruptFile, WritingResumesOnceTheFileIsRemoved)

@@ -138,14 +138,59 @@ TEST_F(PaymentLoggerTest, PaymentDatedBeforeTheNewestKeepsLastPayment)
     EXPECT_EQ(stored(bill).value(BillKeys::TotalPaid).toDouble(), 150.0);
 }
 
-TEST_F(PaymentLoggerTest, BalanceLosesThePaymentLessEscrowAndInterest)
+// What payments logged one after the other leave in the bill: the balance
+// loses each payment less escrow and interest, and goes below zero for an
+// overpayment but never from zero; a varying amount loses what a partial
+// payment paid and is cleared by a full one, a fixed amount stays; only a
+// full payment moves the due date, and none where the rule is unknown; with
+// auto-archiving on, only a fully paid one-time item is archived.
+TEST_F(PaymentLoggerTest, PaymentsLeaveTheirMarkOnTheBill)
 {
-    QVariantMap bill = billDue(QDate(2016, 3, 8), 1, 2);
-    bill.insert(BillKeys::Balance, 1000.0);
-    bill.insert(BillKeys::Rev, 20.0);
-    bill.insert(BillKeys::Interest, 0.25);
-    ASSERT_TRUE(logger().recordPayment(payment(100, clock.now()), storeAndLoad(bill)));
-    EXPECT_EQ(stored(bill).value(BillKeys::Balance).toDouble(), 940.0);
+    const QVariantMap monthly = billDue(QDate(2016, 3, 8), 1, 2);
+    const QVariantMap varying = with(monthly, BillKeys::AmountVaries, qlonglong(1));
+    const QVariantMap oneTime = billDue(QDate(2016, 3, 8), 0, 4);
+    QVariantMap loan = with(with(monthly, BillKeys::Balance, 1000.0), BillKeys::Rev, 20.0);
+    loan.insert(BillKeys::Interest, 0.25);
+    const QDateTime stillDue = localMoment(2016, 3, 8, 9);
+    const struct
+    {
+        const char* what;
+        QVariantMap bill;
+        bool autoArchive;
+        QList<std::pair<double, bool>> payments;  // amount, and whether full
+        QVariantMap after;
+    } cases[] = {
+        {"a loan", loan, false, {{100, true}}, {{BillKeys::Balance, 940.0}}},
+        {"no balance", with(monthly, BillKeys::Balance, 0.0), false, {{100, true}}, {{BillKeys::Balance, 0.0}}},
+        {"an overpaid balance", with(monthly, BillKeys::Balance, 60.0), false, {{100, true}},
+         {{BillKeys::Balance, -40.0}}},
+        {"a varying amount partly paid", varying, false, {{30, false}},
+         {{BillKeys::Amount, 70.0}, {BillKeys::DueDate, stillDue}}},
+        {"a varying amount overpaid in parts", varying, false, {{30, false}, {130, false}}, {{BillKeys::Amount, 0.0}}},
+        {"a varying amount fully paid", varying, false, {{30, true}},
+         {{BillKeys::Amount, qlonglong(0)}, {BillKeys::DueDate, localMoment(2016, 4, 8, 9)}}},
+        {"a fixed amount", monthly, false, {{30, false}, {500, true}}, {{BillKeys::Amount, 100.0}}},
+        {"an unknown repeat unit", billDue(QDate(2016, 3, 8), 1, 7), false, {{100, true}},
+         {{BillKeys::DueDate, stillDue}}},
+        {"a one-time item partly paid", oneTime, true, {{40, false}},
+         {{BillKeys::IsArchived, false}, {BillKeys::RemindMe, true}, {BillKeys::DueDate, stillDue}}},
+        {"a repeating item", monthly, true, {{100, true}}, {{BillKeys::IsArchived, false}, {BillKeys::RemindMe, true}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        defaults.setBool(QStringLiteral("BWShouldAutoArchiveBills"), c.autoArchive);
+        const QVariantMap bill = with(c.bill, BillKeys::Bid, BWUIDMaker::makeUID());
+        storeBills({bill});
+        for (const auto& [amount, full] : c.payments) {
+            const QVariantMap current = loader().loadBillWithID(bill.value(BillKeys::Bid).toString()).value();
+            ASSERT_TRUE(logger().recordPayment(payment(amount, clock.now()), current, full));
+        }
+        const QVariantMap after = stored(bill);
+        for (auto expected = c.after.cbegin(); expected != c.after.cend(); ++expected) {
+            EXPECT_TRUE(PropertyList::sameValue(after.value(expected.key()), expected.value()))
+                << expected.key().toStdString() << ": " << after.value(expected.key()).toString().toStdString();
+        }
+    }
 }
 
 // The stored rate is the share of each payment that is interest. A rate an
@@ -172,48 +217,6 @@ TEST_F(PaymentLoggerTest, APaymentNeverRaisesTheBalanceWhateverRateIsStored)
     }
 }
 
-TEST_F(PaymentLoggerTest, BalanceOfZeroStaysAndAnOverpaymentGoesBelowZero)
-{
-    const QVariantMap noBalance = with(billDue(QDate(2016, 3, 8), 1, 2), BillKeys::Balance, 0.0);
-    ASSERT_TRUE(logger().recordPayment(payment(100, clock.now()), storeAndLoad(noBalance)));
-    EXPECT_EQ(stored(noBalance).value(BillKeys::Balance).toDouble(), 0.0);
-
-    const QVariantMap small = with(billDue(QDate(2016, 3, 8), 1, 2), BillKeys::Balance, 60.0);
-    ASSERT_TRUE(logger().recordPayment(payment(100, clock.now()), storeAndLoad(small)));
-    EXPECT_EQ(stored(small).value(BillKeys::Balance).toDouble(), -40.0);
-}
-
-TEST_F(PaymentLoggerTest, PartialPaymentsLowerAVaryingAmountAndLeaveTheDueDate)
-{
-    const QVariantMap bill = with(billDue(QDate(2016, 3, 8), 1, 2), BillKeys::AmountVaries, qlonglong(1));
-    ASSERT_TRUE(logger().recordPayment(payment(30, clock.now()), storeAndLoad(bill), false));
-    EXPECT_EQ(stored(bill).value(BillKeys::Amount).toDouble(), 70.0);
-    EXPECT_EQ(stored(bill).value(BillKeys::DueDate).toDateTime(), localMoment(2016, 3, 8, 9));
-
-    const QVariantMap again = loader().loadBillWithID(bill.value(BillKeys::Bid).toString()).value();
-    ASSERT_TRUE(logger().recordPayment(payment(130, clock.now()), again, false));
-    EXPECT_EQ(stored(bill).value(BillKeys::Amount).toDouble(), 0.0);
-}
-
-TEST_F(PaymentLoggerTest, FullPaymentOfAVaryingAmountClearsItAndMovesTheDate)
-{
-    const QVariantMap bill = with(billDue(QDate(2016, 3, 8), 1, 2), BillKeys::AmountVaries, qlonglong(1));
-    ASSERT_TRUE(logger().recordPayment(payment(30, clock.now()), storeAndLoad(bill)));
-    const QVariant amount = stored(bill).value(BillKeys::Amount);
-    EXPECT_EQ(amount.typeId(), QMetaType::LongLong);
-    EXPECT_EQ(amount.toLongLong(), 0);
-    EXPECT_EQ(stored(bill).value(BillKeys::DueDate).toDateTime(), localMoment(2016, 4, 8, 9));
-}
-
-TEST_F(PaymentLoggerTest, FixedAmountStaysAfterAnyPayment)
-{
-    const QVariantMap bill = billDue(QDate(2016, 3, 8), 1, 2);
-    ASSERT_TRUE(logger().recordPayment(payment(30, clock.now()), storeAndLoad(bill), false));
-    ASSERT_TRUE(logger().recordPayment(payment(500, clock.now()),
-                                       loader().loadBillWithID(bill.value(BillKeys::Bid).toString()).value()));
-    EXPECT_EQ(stored(bill).value(BillKeys::Amount).toDouble(), 100.0);
-}
-
 TEST_F(PaymentLoggerTest, PaidOneTimeItemIsArchivedWithoutRemindersWhenWanted)
 {
     defaults.setBool(QStringLiteral("BWShouldAutoArchiveBills"), true);
@@ -225,27 +228,6 @@ TEST_F(PaymentLoggerTest, PaidOneTimeItemIsArchivedWithoutRemindersWhenWanted)
     EXPECT_FALSE(after.value(BillKeys::RemindMe).toBool());
     EXPECT_EQ(after.value(BillKeys::DueDate).toDateTime(), PropertyList::distantFuture());
     EXPECT_FALSE(reminders.calls.contains(QStringLiteral("create %1").arg(bill.value(BillKeys::Bid).toString())));
-}
-
-TEST_F(PaymentLoggerTest, PartlyPaidOneTimeItemStaysActiveWithItsReminders)
-{
-    defaults.setBool(QStringLiteral("BWShouldAutoArchiveBills"), true);
-    const QVariantMap bill = billDue(QDate(2016, 3, 8), 0, 4);
-    ASSERT_TRUE(logger().recordPayment(payment(40, clock.now()), storeAndLoad(bill), false));
-
-    const QVariantMap after = stored(bill);
-    EXPECT_FALSE(after.value(BillKeys::IsArchived).toBool());
-    EXPECT_TRUE(after.value(BillKeys::RemindMe).toBool());
-    EXPECT_EQ(after.value(BillKeys::DueDate).toDateTime(), localMoment(2016, 3, 8, 9));
-}
-
-TEST_F(PaymentLoggerTest, RepeatingItemIsNeverAutoArchived)
-{
-    defaults.setBool(QStringLiteral("BWShouldAutoArchiveBills"), true);
-    const QVariantMap bill = billDue(QDate(2016, 3, 8), 1, 2);
-    ASSERT_TRUE(logger().recordPayment(payment(100, clock.now()), storeAndLoad(bill)));
-    EXPECT_FALSE(stored(bill).value(BillKeys::IsArchived).toBool());
-    EXPECT_TRUE(stored(bill).value(BillKeys::RemindMe).toBool());
 }
 
 TEST_F(PaymentLoggerTest, ShiftedDueDateIsStoredUnshiftedAndMovedFromTheRealDate)
@@ -278,13 +260,6 @@ TEST_F(PaymentLoggerTest, OneTimeRecordWithoutABaseDateIsStillPaidAndDueNever)
     ASSERT_TRUE(logger().recordPayment(payment(100, clock.now()), bill));
     EXPECT_EQ(stored(bill).value(BillKeys::DueDate).toDateTime(), PropertyList::distantFuture());
     EXPECT_EQ(storedPayments(bill).size(), 1);
-}
-
-TEST_F(PaymentLoggerTest, UnknownRepeatUnitKeepsTheDueDate)
-{
-    const QVariantMap bill = billDue(QDate(2016, 3, 8), 1, 7);
-    ASSERT_TRUE(logger().recordPayment(payment(100, clock.now()), storeAndLoad(bill)));
-    EXPECT_EQ(stored(bill).value(BillKeys::DueDate).toDateTime(), localMoment(2016, 3, 8, 9));
 }
 
 TEST_F(PaymentLoggerTest, PaymentWithoutADateOrANumberIsRefused)
