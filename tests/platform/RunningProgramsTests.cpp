@@ -1,5 +1,7 @@
 #include "platform/RunningPrograms.h"
 
+#include "support/SessionBusTest.h"
+
 #include <QDBusConnection>
 #include <QTest>
 
@@ -10,17 +12,10 @@ namespace {
 const QString Name = QStringLiteral("org.example.RunningProgramsTest");
 
 // A second connection to the session bus plays the part of another program.
-class RunningProgramsTest : public testing::Test
+class RunningProgramsTest : public SessionBusTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-    }
-    void TearDown() override { QDBusConnection::disconnectFromBus("other-program"); }
-
-    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "other-program");
+    QDBusConnection other = connectAs(QStringLiteral("other-program"));
     RunningPrograms programs{QDBusConnection::sessionBus()};
 };
 

@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "support/SessionBusTest.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,27 +17,11 @@ const QString TestName =
     QStringLiteral("org.example.SingleInstanceTest.p%1").arg(QCoreApplication::applicationPid());
 
 // Two connections to the session bus play two starts of the program.
-class SingleInstanceTest : public testing::Test
+class SingleInstanceTest : public SessionBusTest
 {
 protected:
-    void SetUp() override
-    {
-        if (!QDBusConnection::sessionBus().isConnected())
-            GTEST_SKIP() << "no session bus";
-    }
-    void TearDown() override
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("first-start"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("second-start"));
-    }
-
-    static QDBusConnection connection(const QString& name)
-    {
-        return QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-    }
-
-    QDBusConnection firstBus = connection(QStringLiteral("first-start"));
-    QDBusConnection secondBus = connection(QStringLiteral("second-start"));
+    QDBusConnection firstBus = connectAs(QStringLiteral("first-start"));
+    QDBusConnection secondBus = connectAs(QStringLiteral("second-start"));
 };
 
 TEST_F(SingleInstanceTest, TheFirstStartOwnsTheName)

@@ -21,9 +21,9 @@
 #include "store/BWDataFolder.h"
 #include "support/FakeSecretStore.h"
 #include "support/RowName.h"
+#include "support/SessionBusTest.h"
 
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -610,17 +610,10 @@ TEST_F(BWStartupTest, HearsLogindAnnounceSleepAndWake)
     SleepWatcher watcher(QDBusConnection::sessionBus());
     delegate.startup().setSleepWatcher(&watcher);
     startWithScreens();
-    const auto announce = [&logind](bool sleeping) {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                         QStringLiteral("org.freedesktop.login1.Manager"),
-                                                         QStringLiteral("PrepareForSleep"));
-        signal << sleeping;
-        return logind.send(signal);
-    };
 
-    ASSERT_TRUE(announce(true));
+    ASSERT_TRUE(announcePrepareForSleep(logind, true));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !delegate.updateTimer().isActive(); }, 5000));
-    ASSERT_TRUE(announce(false));
+    ASSERT_TRUE(announcePrepareForSleep(logind, false));
     EXPECT_TRUE(QTest::qWaitFor([this] { return delegate.updateTimer().isActive(); }, 5000));
     QDBusConnection::disconnectFromBus(QStringLiteral("logind"));
 }

@@ -8,6 +8,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "platform/Clock.h"
 #include "support/ShownText.h"
 
@@ -87,23 +89,20 @@ protected:
     std::unique_ptr<LRCalendarView> view;
 };
 
-TEST_F(LRCalendarViewTest, FebruaryStartingOnSundayShowsFourWeeks)
+// A month shows the weeks it touches: February 2026, starting on Sunday,
+// four; August, a long month starting on Saturday, six.
+TEST_F(LRCalendarViewTest, AMonthShowsTheWeeksItTouches)
 {
-    focusMonth(2026, 2);
-    EXPECT_EQ(view->weekRowCount(), 4);
-    EXPECT_EQ(visibleCells(), 28);
-    EXPECT_EQ(view->dayCell(0)->date(), QDate(2026, 2, 1));
-    EXPECT_EQ(view->dayCell(27)->date(), QDate(2026, 2, 28));
-    EXPECT_FALSE(view->dayCell(28)->isVisibleTo(view.get()));
-}
-
-TEST_F(LRCalendarViewTest, LongMonthStartingOnSaturdayShowsSixWeeks)
-{
-    focusMonth(2026, 8);
-    EXPECT_EQ(view->weekRowCount(), 6);
-    EXPECT_EQ(visibleCells(), 42);
-    EXPECT_EQ(view->dayCell(0)->date(), QDate(2026, 7, 26));
-    EXPECT_EQ(view->dayCell(41)->date(), QDate(2026, 9, 5));
+    for (const auto& [month, weeks, first, last] : {std::tuple{2, 4, QDate(2026, 2, 1), QDate(2026, 2, 28)},
+                                                    std::tuple{8, 6, QDate(2026, 7, 26), QDate(2026, 9, 5)}}) {
+        SCOPED_TRACE(month);
+        focusMonth(2026, month);
+        EXPECT_EQ(view->weekRowCount(), weeks);
+        EXPECT_EQ(visibleCells(), 7 * weeks);
+        EXPECT_EQ(view->dayCell(0)->date(), first);
+        EXPECT_EQ(view->dayCell(7 * weeks - 1)->date(), last);
+        EXPECT_EQ(view->dayCell(28)->isVisibleTo(view.get()), weeks > 4);
+    }
 }
 
 TEST_F(LRCalendarViewTest, WeeksStartOnSundayWhateverTheMonth)
