@@ -10,7 +10,6 @@
 namespace {
 
 const QVariantList Weekly{qlonglong(1), qlonglong(0)};
-const QVariantList Monthly{qlonglong(1), qlonglong(2)};
 const QVariantList EveryFiveMonths{qlonglong(5), qlonglong(2)};
 const QVariantList NeverMoves{qlonglong(0), qlonglong(2)};
 const QVariantList OneTime{qlonglong(1), qlonglong(4)};

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QVariantList Monthly{qlonglong(1), qlonglong(2)};
-
 class HistoryWindowTest : public SideWindowTest
 {
 protected:

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QVariantList Monthly{qlonglong(1), qlonglong(2)};
-
 class ReportWindowTest : public SideWindowTest
 {
 protected:

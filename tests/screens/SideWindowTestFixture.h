@@ -18,7 +18,8 @@ protected:
         defaults.registerDefaults({{BWDefaultsKeys::BWIncludeSaveAmount, true}, {BWDefaultsKeys::BWEnableIncome, true}});
     }
 
-    // A bill of `amount` repeating by `repeat` ([count, unit]), with `changes`.
+    // A bill of `amount` repeating by `repeat` ([count, unit]), with `changes`;
+    // most repeat monthly.
     static QVariantMap bill(const QString& name, const QDateTime& dueDate, const QVariantList& repeat, double amount,
                             const QVariantMap& changes = {})
     {
@@ -26,6 +27,8 @@ protected:
         keys.insert(changes);
         return ScreenTestStore::bill(name, dueDate, keys);
     }
+    inline static const QVariantList Monthly{qlonglong(1), qlonglong(2)};
+
     static QVariantMap payment(double amount, const QDateTime& date)
     {
         return {{PaymentKeys::Amount, amount}, {PaymentKeys::Date, date}, {PaymentKeys::Note, QString()},
