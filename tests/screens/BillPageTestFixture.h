@@ -35,13 +35,6 @@ protected:
         page->loadBillWithID(billID);
         return *BWBillsLoader(env).loadBillWithID(billID);
     }
-    static QVariantMap payment(double amount, const QDateTime& date, const QString& receipt = QString())
-    {
-        return {{PaymentKeys::Amount, amount},
-                {PaymentKeys::Date, date},
-                {PaymentKeys::Note, QString()},
-                {PaymentKeys::Receipt, receipt}};
-    }
     // The titles of a menu's items, "-" for a separator.
     static QStringList titles(const QList<QAction*>& items)
     {

@@ -40,7 +40,6 @@ protected:
     {
         defaults.registerDefaults({{BWDefaultsKeys::BWDueSoonDays, 7}, {BWDefaultsKeys::BWEnableDocklet, true}});
     }
-    QDateTime inDays(int days) const { return QDateTime(clock.today().addDays(days), QTime(9, 0)).toUTC(); }
     QVariantMap loaded(const QString& billID) const { return BWBillsLoader(env).loadBillWithID(billID).value(); }
 
     QWidget window;

@@ -32,9 +32,7 @@ protected:
         overview->list()->show();
     }
 
-    // A moment on the day `days` from today, at 09:00 local time.
-    QDateTime inDays(int days) const { return QDateTime(clock.today().addDays(days), QTime(9, 0)).toUTC(); }
-
+    // A bill due `days` from today, at 09:00 local time.
     QString storeBill(const QString& name, int dueInDays, const QVariantMap& changes = {}) const
     {
         return store(bill(name, inDays(dueInDays), changes));

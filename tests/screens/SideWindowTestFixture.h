@@ -29,11 +29,6 @@ protected:
     }
     inline static const QVariantList Monthly{qlonglong(1), qlonglong(2)};
 
-    static QVariantMap payment(double amount, const QDateTime& date)
-    {
-        return {{PaymentKeys::Amount, amount}, {PaymentKeys::Date, date}, {PaymentKeys::Note, QString()},
-                {PaymentKeys::Receipt, QString()}};
-    }
     // Lists an active item in the index's archived list as well.
     void alsoListAsArchived(const QString& billID) const
     {

@@ -54,6 +54,15 @@ protected:
             record.insert(change.key(), change.value());
         return record;
     }
+    static QVariantMap payment(double amount, const QDateTime& date, const QString& receipt = QString())
+    {
+        return {{PaymentKeys::Amount, amount},
+                {PaymentKeys::Date, date},
+                {PaymentKeys::Note, QString()},
+                {PaymentKeys::Receipt, receipt}};
+    }
+    // A moment on the day `days` from today, at 09:00 local time.
+    QDateTime inDays(int days) const { return QDateTime(clock.today().addDays(days), QTime(9, 0)).toUTC(); }
     // Stores the record as a new active item and returns its id.
     QString store(const QVariantMap& record) const
     {
