@@ -9,11 +9,6 @@ class SilentPaymentLoggingTest : public LogPaymentPanelTest
 {
 protected:
     SilentPaymentLoggingTest() { defaults.setBool(BWDefaultsKeys::BWShouldAutoLogPayments, true); }
-
-    static QVariantMap automaticDue(const QDate& dueDay)
-    {
-        return with(billDue(dueDay, 1, 2), BillKeys::PayType, qlonglong(1));
-    }
     QVariantList loadedList() const { return loader().loadBills().value_or(QVariantList()); }
 };
 
@@ -34,7 +29,7 @@ TEST_F(SilentPaymentLoggingTest, DueAutomaticBillIsLoggedOnItsDueDateAndMovesOnO
     const QVariantMap paid = lastStoredPayment(automatic);
     EXPECT_EQ(paid.value(PaymentKeys::Amount).toDouble(), 100.0);
     EXPECT_EQ(paid.value(PaymentKeys::Date).toDateTime(), localMoment(2016, 3, 1, 9));
-    EXPECT_EQ(paid.value(PaymentKeys::Note).toString(), QStringLiteral("Auto-logged by Orvane"));
+    EXPECT_EQ(paid.value(PaymentKeys::Note).toString(), AutoLoggedNote);
     EXPECT_EQ(paid.value(PaymentKeys::Receipt).toString(), QString());
     EXPECT_EQ(stored(automatic).value(BillKeys::DueDate).toDateTime(), localMoment(2016, 4, 1, 9));
     EXPECT_EQ(fileBytes(online), onlineBefore);

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString AutoLoggedNote = QStringLiteral("Auto-logged by Orvane");
-
 class AutomaticPaymentsTest : public PaymentLoggerTest
 {
 protected:
@@ -23,14 +21,6 @@ protected:
 
     BWAutomaticPayments step() const { return BWAutomaticPayments(env); }
 
-    static QVariantMap automaticDue(const QDate& day, qlonglong count = 1, qlonglong unit = 2)
-    {
-        return with(billDue(day, count, unit), BillKeys::PayType, qlonglong(AutomaticPayType));
-    }
-    static QVariantMap incomeDue(const QDate& day, qlonglong count = 1, qlonglong unit = 2)
-    {
-        return with(with(billDue(day, count, unit), BillKeys::IsIncome, true), BillKeys::Amount, 2500.0);
-    }
     static QString idOf(const QVariantMap& item) { return item.value(BillKeys::Bid).toString(); }
     QList<QDate> paidDays(const QVariantMap& item) const
     {

@@ -5,12 +5,6 @@
 #include "store/BWAutomaticPayments.h"
 #include "store/BWBillRecordKeys.h"
 
-namespace {
-
-const QString AutoLoggedNote = QStringLiteral("Auto-logged by Orvane");
-
-}  // namespace
-
 class IncomeAutoLoggingTest : public PaymentLoggerTest
 {
 protected:
@@ -19,14 +13,6 @@ protected:
         defaults.registerDefaults({{QStringLiteral("BWEnableIncome"), true},
                                    {QStringLiteral("BW_ShouldAutoLogIncome"), true},
                                    {QStringLiteral("BWHowMuchIncomeToShow"), qlonglong(0)}});
-    }
-
-    static QVariantMap incomeDue(const QDate& day, qlonglong count, qlonglong unit)
-    {
-        QVariantMap income = billDue(day, count, unit);
-        income.insert(BillKeys::IsIncome, true);
-        income.insert(BillKeys::Amount, 2500.0);
-        return income;
     }
 
     // The records of the list that carry the item's id.

@@ -9,6 +9,7 @@
 #include "store/BWBillsLoader.h"
 #include "store/BWPayment.h"
 #include "store/BWPaymentLogger.h"
+#include "store/RepeatUnit.h"
 
 // Bills stored in a data folder of their own, in New York time, with the
 // clock on Tuesday 8 March 2016 at 10:00 local time (the second Tuesday).
@@ -29,6 +30,18 @@ protected:
         stored.insert(BillKeys::Amount, 100.0);
         return stored;
     }
+
+    // An automatic bill, and an income item of 2500.00, due as billDue() has it.
+    static QVariantMap automaticDue(const QDate& dueDay, qlonglong count = 1, qlonglong unit = 2)
+    {
+        return with(billDue(dueDay, count, unit), BillKeys::PayType, qlonglong(AutomaticPayType));
+    }
+    static QVariantMap incomeDue(const QDate& dueDay, qlonglong count = 1, qlonglong unit = 2)
+    {
+        return with(with(billDue(dueDay, count, unit), BillKeys::IsIncome, true), BillKeys::Amount, 2500.0);
+    }
+    // The note of a payment the automatic step logged.
+    inline static const QString AutoLoggedNote = QStringLiteral("Auto-logged by Orvane");
 
     // Stores the bills' files and lists them, in this order, as the active bills.
     void storeBills(const QList<QVariantMap>& bills) const
