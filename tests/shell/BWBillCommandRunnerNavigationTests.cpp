@@ -29,10 +29,6 @@ protected:
         overview.selectRows({row});
         delegate.switchToBillView();
     }
-    bool inSight(const QWidget* pane) const
-    {
-        return !pane->isHidden() && delegate.mainView()->rect().intersects(pane->geometry());
-    }
 
     QMap<QString, QString> ids;
 };

@@ -134,6 +134,11 @@ protected:
                                   : billPage.billHeader();
         if (pane->parentWidget() != delegate.mainView())
             return true;   // a screen that is not in the window
+        return inSight(pane);
+    }
+    // Whether the pane shows within the main window's content.
+    bool inSight(const QWidget* pane) const
+    {
         return !pane->isHidden() && delegate.mainView()->rect().intersects(pane->geometry());
     }
     bool anyPaneSliding()
