@@ -41,38 +41,30 @@ protected:
 
 }  // namespace
 
-TEST_F(BWStartupDefaultsTest, RegistersTheTableBeforeAnythingReadsIt)
-{
-    EXPECT_FALSE(standard.boolForKey(BWEnableMenu));
-    ASSERT_TRUE(delegate.initializeDefaults());
-    EXPECT_TRUE(standard.boolForKey(BWEnableMenu));
-    EXPECT_EQ(standard.stringForKey(BWReminderCalendarName), QStringLiteral("Orvane"));
-}
-
-// The run resolved its data folder afresh before start-up; start-up keeps
-// that one rather than resolving it again.
-TEST_F(BWStartupDefaultsTest, KeepsTheDataFolderTheRunResolved)
+// What start-up leaves in the settings: the registered table, read by
+// everything after it; the data folder the run resolved before start-up (not
+// resolved again); how much income to show reset to 0, as an integer; the
+// registered due-soon days copied into the app-group suite, whose other keys
+// stay. With calendar reminders off it asks for no calendar access.
+TEST_F(BWStartupDefaultsTest, StartUpPutsTheSettingsInPlace)
 {
     ASSERT_TRUE(standard.setObject(BWCusomLocationTempPath, QStringLiteral("/media/usb/Orvane.ovdata")));
-    ASSERT_TRUE(delegate.initializeDefaults());
-    EXPECT_EQ(storedStandard().stringForKey(BWCusomLocationTempPath), QStringLiteral("/media/usb/Orvane.ovdata"));
-}
-
-TEST_F(BWStartupDefaultsTest, ResetsHowMuchIncomeToShowAsAnInteger)
-{
     ASSERT_TRUE(standard.setInteger(BWHowMuchIncomeToShow, 1));
+    ASSERT_TRUE(appGroup.setObject(QStringLiteral("ActiveBills"), QVariantList{QStringLiteral("A")}));
+    EXPECT_FALSE(standard.boolForKey(BWEnableMenu));
     ASSERT_TRUE(delegate.initializeDefaults());
-    const QVariant stored = storedStandard().objectForKey(BWHowMuchIncomeToShow);
-    EXPECT_EQ(stored.typeId(), QMetaType::LongLong);
-    EXPECT_EQ(stored.toLongLong(), 0);
-}
 
-TEST_F(BWStartupDefaultsTest, CopiesTheRegisteredDueSoonDaysIntoTheAppGroupSuite)
-{
-    ASSERT_TRUE(delegate.initializeDefaults());
+    EXPECT_TRUE(standard.boolForKey(BWEnableMenu));
+    EXPECT_EQ(standard.stringForKey(BWReminderCalendarName), QStringLiteral("Orvane"));
+    EXPECT_EQ(storedStandard().stringForKey(BWCusomLocationTempPath), QStringLiteral("/media/usb/Orvane.ovdata"));
+    const QVariant income = storedStandard().objectForKey(BWHowMuchIncomeToShow);
+    EXPECT_EQ(income.typeId(), QMetaType::LongLong);
+    EXPECT_EQ(income.toLongLong(), 0);
     const QVariant copied = storedAppGroup().objectForKey(BWDueSoonDays);
     EXPECT_EQ(copied.typeId(), QMetaType::LongLong);
     EXPECT_EQ(copied.toLongLong(), 7);
+    EXPECT_EQ(storedAppGroup().arrayForKey(QStringLiteral("ActiveBills")).size(), 1);
+    EXPECT_EQ(delegate.currentEventStore(), nullptr);
 }
 
 TEST_F(BWStartupDefaultsTest, ChangedDueSoonDaysReachTheAppGroupSuiteAtTheNextStart)
@@ -83,19 +75,6 @@ TEST_F(BWStartupDefaultsTest, ChangedDueSoonDaysReachTheAppGroupSuiteAtTheNextSt
 
     ASSERT_TRUE(delegate.initializeDefaults());
     EXPECT_EQ(storedAppGroup().integerForKey(BWDueSoonDays), 12);
-}
-
-TEST_F(BWStartupDefaultsTest, CopyLeavesTheAppGroupSuiteOtherKeysAlone)
-{
-    ASSERT_TRUE(appGroup.setObject(QStringLiteral("ActiveBills"), QVariantList{QStringLiteral("A")}));
-    ASSERT_TRUE(delegate.initializeDefaults());
-    EXPECT_EQ(storedAppGroup().arrayForKey(QStringLiteral("ActiveBills")).size(), 1);
-}
-
-TEST_F(BWStartupDefaultsTest, AsksForNoCalendarAccessWhileCalendarRemindersAreOff)
-{
-    ASSERT_TRUE(delegate.initializeDefaults());
-    EXPECT_EQ(delegate.currentEventStore(), nullptr);
 }
 
 TEST_F(BWStartupDefaultsTest, AsksForCalendarAccessAtStartWhenCalendarRemindersAreOn)
