@@ -51,15 +51,6 @@ TEST_F(BWTagListTest, MergeIsMirroredWhileKeyValueSyncIsOn)
     EXPECT_EQ(cloud.keyValueStore.value(QStringLiteral("tagindex")), ids({"Home", "Auto"}));
 }
 
-TEST_F(BWTagListTest, UnreadableTagFileIsNeverOverwritten)
-{
-    const QByteArray damaged("<plist><array><string>Home");
-    temp.write(QStringLiteral("data/Orvane/Orvane.ovdata/tagindex.plist"), damaged);
-    EXPECT_FALSE(BWTagList(env).getListOfTags().has_value());
-    EXPECT_FALSE(BWTagList(env).saveListOfTagsWithTags({"Car"}));
-    EXPECT_EQ(temp.read(QStringLiteral("data/Orvane/Orvane.ovdata/tagindex.plist")), damaged);
-}
-
 TEST_F(BWTagListTest, FullWriteSavesTheItemsTags)
 {
     BWBill bill = writer();
@@ -132,25 +123,24 @@ TEST_F(BWTagListTest, RebuildSkipsWhatIsNotATag)
     EXPECT_EQ(storedTags(), QStringList());
 }
 
-TEST_F(BWTagListTest, NoWriterReplacesAnUnreadableTagFile)
+// A tag file that cannot be read, or holds no list, reads as nothing and is
+// replaced by no writer, nor sent out.
+TEST_F(BWTagListTest, NoWriterReplacesATagFileThatIsNoList)
 {
-    const QByteArray damaged("<plist><array><string>Home</string>");
-    temp.write(QStringLiteral("data/Orvane/Orvane.ovdata/tagindex.plist"), damaged);
     defaults.setBool(BWDefaultsKeys::iCloudSyncEnabled, true);
-    EXPECT_FALSE(BWTagList(env).overwriteListOfTagsWithTags({"Car"}));
-    EXPECT_FALSE(BWTagList(env).updateListOfTagsFromiCloudWithTags({"Car"}));
-    EXPECT_FALSE(BWTagList(env).updateTagListWithListOfBills({record(Alpha)}).has_value());
-    EXPECT_EQ(temp.read(QStringLiteral("data/Orvane/Orvane.ovdata/tagindex.plist")), damaged);
-    EXPECT_TRUE(cloud.keyValueKeys.isEmpty());
-}
-
-TEST_F(BWTagListTest, TagFileThatIsNotAListIsNotReplacedEither)
-{
-    QDir().mkpath(dataFolder());
-    ASSERT_TRUE(PropertyList::write(tagPath(), QVariantMap{{QStringLiteral("Home"), true}}));
-    EXPECT_FALSE(BWTagList(env).getListOfTags().has_value());
-    EXPECT_FALSE(BWTagList(env).overwriteListOfTagsWithTags({"Car"}));
-    EXPECT_EQ(PropertyList::read(tagPath()).value.typeId(), QMetaType::QVariantMap);
+    const QByteArray damaged[] = {"<plist><array><string>Home", "<plist><array><string>Home</string>",
+                                  PropertyList::serialize(QVariantMap{{QStringLiteral("Home"), true}})};
+    for (const QByteArray& document : damaged) {
+        SCOPED_TRACE(document.toStdString());
+        temp.write(QStringLiteral("data/Orvane/Orvane.ovdata/tagindex.plist"), document);
+        EXPECT_FALSE(BWTagList(env).getListOfTags().has_value());
+        EXPECT_FALSE(BWTagList(env).saveListOfTagsWithTags({"Car"}));
+        EXPECT_FALSE(BWTagList(env).overwriteListOfTagsWithTags({"Car"}));
+        EXPECT_FALSE(BWTagList(env).updateListOfTagsFromiCloudWithTags({"Car"}));
+        EXPECT_FALSE(BWTagList(env).updateTagListWithListOfBills({record(Alpha)}).has_value());
+        EXPECT_EQ(temp.read(QStringLiteral("data/Orvane/Orvane.ovdata/tagindex.plist")), document);
+        EXPECT_TRUE(cloud.keyValueKeys.isEmpty());
+    }
 }
 
 TEST_F(BWTagListTest, WithoutADataFolderNothingIsWritten)
