@@ -46,14 +46,46 @@ protected:
     const QDateTime midMarch = localMoment(2016, 3, 15, 12);
 };
 
-TEST_F(BWIndexManagerTest, MonthRunsFromItsFirstToItsLastLocalSecond)
+// The month's totals of bills and of income, each payment counted once: the
+// month runs from its first to its last local second (New York moves its
+// clocks in March, so it is not 31 * 24 hours), further occurrences of an
+// item count its payments once, records without an id count each, and
+// nothing counts of another year, of an item without a last payment, or of
+// a payment without a date.
+TEST_F(BWIndexManagerTest, TotalsThePaymentsOfTheMonth)
 {
-    // New York moves its clocks in March, so the month is not 31 * 24 hours.
-    const BWIndexManager::MonthTotals totals =
-        manager.calculateTotalPaidinArray({item(QStringLiteral("A"), paymentsAroundMarch())}, midMarch);
-    EXPECT_EQ(totals.paymentsCounted, 2);
-    EXPECT_DOUBLE_EQ(totals.billsTotal, 110);
-    EXPECT_DOUBLE_EQ(totals.incomeTotal, 0);
+    const QVariantMap weekly = item(QStringLiteral("W"), {payment(20, midMarch), payment(20, midMarch.addDays(7))});
+    const QVariantMap noID = item(QString(), {payment(5, midMarch)});
+    QVariantMap noLastPayment = item(QStringLiteral("A"), {payment(9, midMarch)});
+    noLastPayment.remove(BillKeys::LastPayment);
+    const struct
+    {
+        const char* what;
+        QVariantList items;
+        int counted;
+        double bills, income;
+    } cases[] = {
+        {"around March", {item(QStringLiteral("A"), paymentsAroundMarch())}, 2, 110, 0},
+        {"bills and income",
+         {item(QStringLiteral("A"), {payment(45.5, midMarch)}),
+          item(QStringLiteral("B"), {payment(1200, midMarch), payment(0.25, midMarch)}, true),
+          item(QStringLiteral("C"), {payment(4.5, midMarch)})},
+         4, 50, 1200.25},
+        {"further occurrences", {weekly, weekly, weekly}, 2, 40, 0},
+        {"records without an id", {noID, noID}, 2, 10, 0},
+        {"another year", {item(QStringLiteral("A"), {payment(9, localMoment(2015, 3, 15, 12))})}, 0, 0, 0},
+        {"no last payment, no payments", {noLastPayment, item(QStringLiteral("B"), {})}, 0, 0, 0},
+        {"a payment without a date",
+         {item(QStringLiteral("A"), {QVariantMap{{PaymentKeys::Amount, 3.0}}, payment(4, midMarch)})}, 1, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const BWIndexManager::MonthTotals totals = manager.calculateTotalPaidinArray(c.items, midMarch);
+        EXPECT_EQ(totals.paymentsCounted, c.counted);
+        EXPECT_EQ(manager.totalPaymentsThisMonth, c.counted);
+        EXPECT_DOUBLE_EQ(totals.billsTotal, c.bills);
+        EXPECT_DOUBLE_EQ(totals.incomeTotal, c.income);
+    }
 }
 
 // The zones furthest ahead of and behind UTC, and one that moves its clocks.
@@ -68,54 +100,6 @@ TEST(BWIndexManagerZoneTest, MonthIsTheLocalOneFarFromUtc)
         EXPECT_EQ(totals.paymentsCounted, 2);
         EXPECT_DOUBLE_EQ(totals.billsTotal, 110);
     }
-}
-
-TEST_F(BWIndexManagerTest, BillsAndIncomeAreTotalledApart)
-{
-    const QVariantList items{item(QStringLiteral("A"), {payment(45.5, midMarch)}),
-                             item(QStringLiteral("B"), {payment(1200, midMarch), payment(0.25, midMarch)}, true),
-                             item(QStringLiteral("C"), {payment(4.5, midMarch)})};
-    const BWIndexManager::MonthTotals totals = manager.calculateTotalPaidinArray(items, midMarch);
-    EXPECT_EQ(totals.paymentsCounted, 4);
-    EXPECT_DOUBLE_EQ(totals.billsTotal, 50);
-    EXPECT_DOUBLE_EQ(totals.incomeTotal, 1200.25);
-    EXPECT_EQ(manager.totalPaymentsThisMonth, 4);
-}
-
-TEST_F(BWIndexManagerTest, ExtraOccurrencesOfAnItemCountItsPaymentsOnce)
-{
-    const QVariantMap weekly = item(QStringLiteral("W"), {payment(20, midMarch), payment(20, midMarch.addDays(7))});
-    const BWIndexManager::MonthTotals totals = manager.calculateTotalPaidinArray({weekly, weekly, weekly}, midMarch);
-    EXPECT_EQ(totals.paymentsCounted, 2);
-    EXPECT_DOUBLE_EQ(totals.billsTotal, 40);
-}
-
-TEST_F(BWIndexManagerTest, RecordsWithoutAnIdAreEachCounted)
-{
-    const QVariantMap noID = item(QString(), {payment(5, midMarch)});
-    EXPECT_DOUBLE_EQ(manager.calculateTotalPaidinArray({noID, noID}, midMarch).billsTotal, 10);
-}
-
-TEST_F(BWIndexManagerTest, SameMonthOfAnotherYearIsNotCounted)
-{
-    const QVariantMap bill = item(QStringLiteral("A"), {payment(9, localMoment(2015, 3, 15, 12))});
-    EXPECT_EQ(manager.calculateTotalPaidinArray({bill}, midMarch).paymentsCounted, 0);
-}
-
-TEST_F(BWIndexManagerTest, ItemsWithoutLastPaymentOrPaymentsAddNothing)
-{
-    QVariantMap noLastPayment = item(QStringLiteral("A"), {payment(9, midMarch)});
-    noLastPayment.remove(BillKeys::LastPayment);
-    const QVariantMap noPayments = item(QStringLiteral("B"), {});
-    const BWIndexManager::MonthTotals totals = manager.calculateTotalPaidinArray({noLastPayment, noPayments}, midMarch);
-    EXPECT_EQ(totals.paymentsCounted, 0);
-    EXPECT_DOUBLE_EQ(totals.billsTotal, 0);
-}
-
-TEST_F(BWIndexManagerTest, PaymentsWithoutADateAreSkipped)
-{
-    const QVariantMap bill = item(QStringLiteral("A"), {QVariantMap{{PaymentKeys::Amount, 3.0}}, payment(4, midMarch)});
-    EXPECT_DOUBLE_EQ(manager.calculateTotalPaidinArray({bill}, midMarch).billsTotal, 4);
 }
 
 // Payments as files hold them are read in place; other forms a record may
