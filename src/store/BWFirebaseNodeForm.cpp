@@ -17,6 +17,12 @@ const QString EmptyListNote = QStringLiteral("list");   // the server drops empt
 const QString EmptyMapNote = QStringLiteral("map");
 const QString AbsentNote = QStringLiteral("absent");    // the Amount 0 of a payment without one
 
+// StoredTypes holds the notes of the record and its ModificationStamp: a
+// peer that passes StoredTypes on unread and changes the record changes the
+// stamp, and the notes, made for another content, are passed over.
+const QString NotesKey = QStringLiteral("Types");
+const QString NotesStampKey = QStringLiteral("Stamp");
+
 // Where a value sits decides which of its keys hold dates.
 enum class Level { Record, PaymentList, Payment, Other };
 
@@ -221,14 +227,20 @@ QVariantMap BWFirebaseNodeForm::nodeOf(const QVariantMap& storedRecord)
     record.remove(BillKeys::FirebaseStoredTypes);
     const Encoded node = encodeMap(record, Level::Record);
     QVariantMap value = node.value.toMap();
-    if (node.note.typeId() == QMetaType::QVariantMap)
-        value.insert(BillKeys::FirebaseStoredTypes, node.note);
+    if (node.note.typeId() != QMetaType::QVariantMap)
+        return value;
+    QVariantMap storedTypes{{NotesKey, node.note}};
+    if (record.contains(BillKeys::ModificationStamp))
+        storedTypes.insert(NotesStampKey, record.value(BillKeys::ModificationStamp));
+    value.insert(BillKeys::FirebaseStoredTypes, storedTypes);
     return value;
 }
 
 QVariantMap BWFirebaseNodeForm::recordOf(const QVariantMap& node)
 {
-    return decodeMap(node, node.value(BillKeys::FirebaseStoredTypes).toMap(), Level::Record);
+    const QVariantMap storedTypes = node.value(BillKeys::FirebaseStoredTypes).toMap();
+    const bool madeForThisContent = storedTypes.value(NotesStampKey) == node.value(BillKeys::ModificationStamp);
+    return decodeMap(node, madeForThisContent ? storedTypes.value(NotesKey).toMap() : QVariantMap(), Level::Record);
 }
 
 double BWFirebaseNodeForm::secondsOf(const QDateTime& date)

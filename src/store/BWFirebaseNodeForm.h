@@ -15,8 +15,9 @@
 // no dates or data, and loses empty containers on the server. What the JSON
 // does not tell goes along in the node's StoredTypes, a tree that mirrors
 // the record and names the stored type of each value that would come back
-// otherwise. A peer that does not know it reads the node as before; a note
-// that no longer fits its value (a peer changed the value) is passed over.
+// otherwise. A peer that does not know it reads the node as before; notes
+// made for another content of the record, or that no longer fit their
+// value, are passed over.
 class BWFirebaseNodeForm
 {
 public:

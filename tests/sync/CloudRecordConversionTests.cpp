@@ -134,6 +134,10 @@ TEST(CloudRecordConversionTest, EveryRecordComesBackFromItsFirebaseNodeByteForBy
     const QVariantList read = BWFirebaseNodeForm::recordOf(earlier).value(BillKeys::PaymentList).toList();
     EXPECT_EQ(read.at(0).toMap().value(PaymentKeys::Date), QVariant(Noon.addMSecs(250)));
     EXPECT_EQ(read.at(1).toMap().value(PaymentKeys::Amount), QVariant(qlonglong(0)));
+    // Nor are its notes read once such a version changed the bill.
+    QVariantMap changed = FakeFirebaseServer::served(BWFirebaseNodeForm::nodeOf(records[0])).toMap();
+    changed.insert(BillKeys::ModificationStamp, QStringLiteral("later"));
+    EXPECT_EQ(BWFirebaseNodeForm::recordOf(changed).value(BillKeys::Amount).typeId(), QMetaType::LongLong);
 }
 
 TEST(CloudRecordConversionTest, LocalAndCloudCopiesAreComparedByTheMergeRule)
