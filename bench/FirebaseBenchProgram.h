@@ -18,6 +18,7 @@
 #include "store/BWBillRecordKeys.h"
 #include "support/FakeFirebaseServer.h"
 #include "support/FakeSecretStore.h"
+#include "support/FirebaseUserFollowing.h"
 #include "sync/FirebaseDataManager.h"
 
 class FirebaseBenchProgram
@@ -55,14 +56,7 @@ public:
         setup.requestTimeoutMs = 5 * 60 * 1000;
         setup.streamSilenceMs = 10 * 60 * 1000;
         manager = std::make_unique<FirebaseDataManager>(store.env, setup);
-        QObject::connect(manager.get(), &FirebaseDataManager::authStateChanged, manager.get(),
-                         [this](const FirebaseUser& user) {
-                             manager->setUserUID(user.uid);
-                             if (user.isSignedIn()) {
-                                 manager->listenForChangesToBills();
-                                 manager->uploadAllBillsToFirebaseIfNecessary();
-                             }
-                         });
+        followUserAsTheShellDoes(*manager);
         QObject::connect(manager.get(), &FirebaseDataManager::pendingWritesSent, [this] { ++sentAll; });
         manager->configure();
     }

@@ -9,6 +9,7 @@
 #include "store/BWBillMerge.h"
 #include "store/BWBillRecordKeys.h"
 #include "store/BWCloudChannels.h"
+#include "store/BWFirebaseNodeForm.h"
 #include "store/BWReminderScheduling.h"
 #include "store/BWStoreObserver.h"
 #include "store/BWTagList.h"
@@ -400,14 +401,7 @@ void BWBill::sendToFirebase(const QVariantMap& record, const QString& billID) co
 
 QVariantMap BWBill::firebaseFormOf(const QVariantMap& record)
 {
-    const QVariantMap stored = storedForm(record);
-    QVariantMap node = convertDatesToNumbersWithDictionary(stored);
-    // A date the bill lacks stays out, so that it does not come back as 1970.
-    for (const QString& key : {BillKeys::DueDate, BillKeys::LastPayment, BillKeys::SyncModificationDate}) {
-        if (!stored.contains(key))
-            node.remove(key);
-    }
-    return node;
+    return BWFirebaseNodeForm::nodeOf(storedForm(record));
 }
 
 void BWBill::disableBillRemindersWithBillId(const QString& billID)

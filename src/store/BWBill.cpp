@@ -13,6 +13,7 @@
 #include "store/BWBillRecordKeys.h"
 #include "store/BWBillsLoader.h"
 #include "store/BWDataFolder.h"
+#include "store/BWFirebaseNodeForm.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ QVariant storedNumber(const QVariant& number)
 QVariant secondsSince1970(const QVariant& date)
 {
     if (date.typeId() == QMetaType::QDateTime && date.toDateTime().isValid())
-        return date.toDateTime().toMSecsSinceEpoch() / 1000.0;
+        return BWFirebaseNodeForm::secondsOf(date.toDateTime());
     bool isNumber = false;
     const double seconds = date.toDouble(&isNumber);
     return isNumber && date.typeId() != QMetaType::QString ? seconds : 0.0;
@@ -48,7 +49,7 @@ QVariant dateFromSeconds(const QVariant& seconds)
     double value = seconds.toDouble(&isNumber);
     if (!isNumber || seconds.typeId() == QMetaType::QString || !std::isfinite(value))
         value = 0.0;
-    return QDateTime::fromMSecsSinceEpoch(std::llround(value * 1000.0), Qt::UTC);
+    return BWFirebaseNodeForm::dateOfSeconds(value);
 }
 
 // Applies `convert` to the record's three dates and to each payment's dates.

@@ -184,8 +184,8 @@ public:
     // seconds since 1970 (a missing date is 0), and Amount 0 in a payment
     // that has none.
     static QVariantMap convertDatesToNumbersWithDictionary(const QVariantMap& record);
-    // The copy a sync channel's node holds: as stored (no display keys, the
-    // real due date), its dates as above, and no date the record lacks.
+    // The copy a Firebase node holds: as stored (no display keys, the real
+    // due date), in the form of BWFirebaseNodeForm, which gives it back whole.
     static QVariantMap firebaseFormOf(const QVariantMap& record);
     // The reverse; a missing number reads as 1 January 1970.
     static QVariantMap convertNumbersToDatesWithDictionary(const QVariantMap& firebaseRecord);

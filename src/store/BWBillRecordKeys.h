@@ -77,6 +77,9 @@ inline const QString ModificationStamp = QStringLiteral("ModificationStamp");
 // and in seconds since 1970 in the Firebase copy.
 inline const QString SyncModificationDate = QStringLiteral("SyncModificationDate");
 inline const QString ModificationDateForFirebase = QStringLiteral("ModificationDateForFirebase");
+// Only in a Firebase node, never in a file: the stored types that the
+// node's JSON does not tell (BWFirebaseNodeForm).
+inline const QString FirebaseStoredTypes = QStringLiteral("StoredTypes");
 
 // ---- Keys that loading adds for display; never part of a stored file ----
 inline const QString AbsoluteDueDate = QStringLiteral("AbsoluteDueDate");  // DueDate before any shift

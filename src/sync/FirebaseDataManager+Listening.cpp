@@ -12,6 +12,7 @@
 #include "store/BWBillRecordKeys.h"
 #include "store/BWBillsLoader.h"
 #include "store/BWDataFolder.h"
+#include "store/BWFirebaseNodeForm.h"
 #include "sync/FirebaseChildTracker.h"
 #include "sync/FirebaseEventStream.h"
 #include "sync/FirebasePendingWrites.h"
@@ -215,15 +216,9 @@ bool FirebaseDataManager::storeFromFirebase(const QVariantMap& bill)
     return true;
 }
 
-// A node's value as a bill: dates as dates, and no date the node lacked.
 QVariantMap FirebaseDataManager::billOfNode(const QVariantMap& nodeValue)
 {
-    QVariantMap bill = BWBill::convertNumbersToDatesWithDictionary(nodeValue);
-    for (const QString& key : {BillKeys::DueDate, BillKeys::LastPayment, BillKeys::SyncModificationDate}) {
-        if (!nodeValue.contains(key))
-            bill.remove(key);
-    }
-    return bill;
+    return BWFirebaseNodeForm::recordOf(nodeValue);
 }
 
 // A tombstone as a bill of which only the deletion is known, with what the

@@ -116,6 +116,40 @@ public:
     int refreshes() const { return m_refreshCount; }
 
     // ---- Database ----
+    // A value as the database keeps it: like the real one, without nulls and
+    // empty objects or arrays (an array keeps its places, with nulls).
+    static QJsonValue stored(const QJsonValue& value)
+    {
+        const auto empty = [](const QJsonValue& v) {
+            return v.isNull() || v.isUndefined() || (v.isObject() && v.toObject().isEmpty())
+                   || (v.isArray() && v.toArray().isEmpty());
+        };
+        if (value.isObject()) {
+            QJsonObject kept;
+            const QJsonObject object = value.toObject();
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                if (const QJsonValue member = stored(it.value()); !empty(member))
+                    kept.insert(it.key(), member);
+            }
+            return kept;
+        }
+        if (value.isArray()) {
+            QJsonArray kept;
+            for (const QJsonValue& element : value.toArray()) {
+                const QJsonValue keptElement = stored(element);
+                kept.append(empty(keptElement) ? QJsonValue(QJsonValue::Null) : keptElement);
+            }
+            return kept;
+        }
+        return value;
+    }
+    // A value written and read back by a client: through JSON text, as kept.
+    static QVariant served(const QVariant& value)
+    {
+        return QJsonDocument::fromJson("[" + compact(stored(QJsonValue::fromVariant(value))) + "]")
+            .array().at(0).toVariant();
+    }
+
     QJsonValue valueAt(const QString& path) const
     {
         std::lock_guard lock(m_mutex);
@@ -125,7 +159,7 @@ public:
     void setValueAt(const QString& path, const QJsonValue& value)
     {
         std::lock_guard lock(m_mutex);
-        write(segments(path), value);
+        write(segments(path), stored(value));
     }
 
     // The next PUT to the path finds this value written just before it, as
@@ -133,7 +167,7 @@ public:
     void writeBeforeNextPut(const QString& path, const QJsonValue& value)
     {
         std::lock_guard lock(m_mutex);
-        m_interleaved = {segments(path), value};
+        m_interleaved = {segments(path), stored(value)};
     }
 
     // ---- Faults ----
@@ -439,7 +473,7 @@ private:
         QJsonValue result = current;
         if (std::string(verb) == "PUT") {
             const QJsonDocument body = QJsonDocument::fromJson("[" + QByteArray::fromStdString(request.body) + "]");
-            result = body.array().at(0);
+            result = stored(body.array().at(0));
             write(path, result);
         } else if (std::string(verb) == "DELETE") {
             result = QJsonValue(QJsonValue::Null);

@@ -7,6 +7,7 @@
 
 #include "support/FakeFirebaseServer.h"
 #include "support/FakeSecretStore.h"
+#include "support/FirebaseUserFollowing.h"
 #include "support/TempStoreEnvironment.h"
 #include "platform/BWUIDMaker.h"
 #include "store/BWBill.h"
@@ -80,14 +81,7 @@ public:
         channels.manager = nullptr;
         manager = std::make_unique<FirebaseDataManager>(env, setup());
         channels.manager = manager.get();
-        QObject::connect(manager.get(), &FirebaseDataManager::authStateChanged, manager.get(),
-                         [this](const FirebaseUser& user) {
-                             manager->setUserUID(user.uid);
-                             if (user.isSignedIn()) {
-                                 manager->listenForChangesToBills();
-                                 manager->uploadAllBillsToFirebaseIfNecessary();
-                             }
-                         });
+        followUserAsTheShellDoes(*manager);
         manager->configure();
     }
     void quit() { channels.manager = nullptr, manager.reset(); }

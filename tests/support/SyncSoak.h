@@ -1058,11 +1058,12 @@ private:
                         QStringLiteral("computer %1 lists %2 in %3 without a file").arg(i + 1).arg(billID, list));
                 }
             }
-            // Firebase nodes carry another form of the bills (dates as
-            // numbers), which does not come back byte for byte yet.
-            if (m_config.backend == BackendKind::Firebase)
-                continue;
             for (const QString& billID : m_model.billIDs()) {
+                // Firebase carries a deletion, not the deleted bill, and only
+                // to the computers that hold the bill: what each keeps of a
+                // deleted bill is its own.
+                if (m_config.backend == BackendKind::Firebase && m_model.isDeleted(billID))
+                    continue;
                 const QByteArray bytes = comparableBillFile(env, billID);
                 if (i == 0) {
                     firstFiles.insert(billID, bytes);

@@ -5,6 +5,8 @@
 #include "platform/PropertyList.h"
 #include "store/BWBillMerge.h"
 #include "store/BWBillRecordKeys.h"
+#include "store/BWFirebaseNodeForm.h"
+#include "support/FakeFirebaseServer.h"
 
 #include <QTimeZone>
 
@@ -93,6 +95,49 @@ TEST(CloudRecordConversionTest, EveryKeyComesBackOfItsStoredTypeAndNoneIsAdded)
         for (const QString& key : c.absentBack)
             EXPECT_FALSE(back.contains(key)) << key.toStdString();
     }
+}
+
+// A record comes back from its Firebase node as the server serves it byte
+// for byte: every key of its stored type, none added, none lost.
+TEST(CloudRecordConversionTest, EveryRecordComesBackFromItsFirebaseNodeByteForByte)
+{
+    const QString billID = BWUIDMaker::makeUID();
+    const QVariantMap moved{{PaymentKeys::Amount, 20.0}, {PaymentKeys::Date, Noon.addMSecs(250)},
+                            {PaymentKeys::DueDateBeforePayment, Noon.addDays(-30)}, {PaymentKeys::MovedDueDate, true},
+                            {PaymentKeys::BalanceReduction, 0.0}};
+    const QVariantMap records[] = {
+        {{BillKeys::Bid, billID}, {BillKeys::Name, QStringLiteral("Rent")}, {BillKeys::Amount, 5.0},
+         {BillKeys::Balance, 1200.5}, {BillKeys::AmountVaries, qlonglong(0)}, {BillKeys::PayType, qlonglong(2)},
+         {BillKeys::IsArchived, false}, {BillKeys::DueDate, Noon}, {BillKeys::LastPayment, PropertyList::distantPast()},
+         {BillKeys::ModificationDateForFirebase, 1709640000.0}, {QStringLiteral("OlderDate"), Noon},
+         {QStringLiteral("OlderData"), QByteArray("\0\xff", 2)}},
+        // A payment without Amount or Date gains neither.
+        {{BillKeys::Bid, billID}, {BillKeys::Repeat, QVariantList{qlonglong(1), qlonglong(2)}},
+         {BillKeys::PaymentList, QVariantList{moved, QVariantMap{{PaymentKeys::Note, QStringLiteral("cash")}}}}},
+        // Empty containers, which the server drops, and numbers at dated keys.
+        {{BillKeys::Bid, billID}, {BillKeys::PaymentList, QVariantList()}, {BillKeys::Tags, QVariantList()},
+         {BillKeys::RemovedPaymentIDs, QVariantMap()}, {BillKeys::DueDate, qlonglong(7)},
+         {BillKeys::RemovedPaymentShares, QVariantMap{{billID, QVariantMap{{PaymentKeys::BalanceReduction, 3.0}}}}}},
+    };
+    for (const QVariantMap& record : records) {
+        const QVariantMap node = FakeFirebaseServer::served(BWFirebaseNodeForm::nodeOf(record)).toMap();
+        EXPECT_EQ(PropertyList::serialize(BWFirebaseNodeForm::recordOf(node)), PropertyList::serialize(record));
+    }
+    // Peers read the node as before: dates as seconds, Amount 0 in every payment.
+    const QVariantMap node = BWFirebaseNodeForm::nodeOf(records[1]);
+    const QVariantList payments = node.value(BillKeys::PaymentList).toList();
+    EXPECT_EQ(payments.at(0).toMap().value(PaymentKeys::Date), QVariant(Noon.toSecsSinceEpoch() + 0.25));
+    EXPECT_EQ(payments.at(1).toMap().value(PaymentKeys::Amount), QVariant(qlonglong(0)));
+    // A node of an earlier version, without StoredTypes, reads as it did.
+    QVariantMap earlier = FakeFirebaseServer::served(node).toMap();
+    earlier.remove(BillKeys::FirebaseStoredTypes);
+    const QVariantList read = BWFirebaseNodeForm::recordOf(earlier).value(BillKeys::PaymentList).toList();
+    EXPECT_EQ(read.at(0).toMap().value(PaymentKeys::Date), QVariant(Noon.addMSecs(250)));
+    EXPECT_EQ(read.at(1).toMap().value(PaymentKeys::Amount), QVariant(qlonglong(0)));
+    // Nor are its notes read once such a version changed the bill.
+    QVariantMap changed = FakeFirebaseServer::served(BWFirebaseNodeForm::nodeOf(records[0])).toMap();
+    changed.insert(BillKeys::ModificationStamp, QStringLiteral("later"));
+    EXPECT_EQ(BWFirebaseNodeForm::recordOf(changed).value(BillKeys::Amount).typeId(), QMetaType::LongLong);
 }
 
 TEST(CloudRecordConversionTest, LocalAndCloudCopiesAreComparedByTheMergeRule)
