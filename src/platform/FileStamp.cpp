@@ -15,6 +15,13 @@ qint64 nanoseconds(const timespec& time)
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
+qint64 nowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
 }  // namespace
 
 std::optional<FileStamp> FileStamp::of(const QString& path)
@@ -45,7 +52,11 @@ std::optional<FileStamp> FileStamp::ofFolder(const QString& path)
 
 bool FileStamp::settled() const
 {
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return nanoseconds(now) - changedNs > SettledAfterNs && nanoseconds(now) - modifiedNs > SettledAfterNs;
+    const qint64 now = nowNs();
+    return now - changedNs > SettledAfterNs && now - modifiedNs > SettledAfterNs;
+}
+
+qint64 FileStamp::msecsSinceChanged() const
+{
+    return (nowNs() - changedNs) / 1'000'000;
 }

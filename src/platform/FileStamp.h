@@ -30,4 +30,8 @@ struct FileStamp
     // Whether the file was last changed long enough ago for any later change
     // to give it another stamp.
     bool settled() const;
+    // How long ago this computer last changed the file's entry (its
+    // contents, name or place); the modification time may come from another
+    // computer's clock. Negative when this computer's clock went back since.
+    qint64 msecsSinceChanged() const;
 };

@@ -31,7 +31,9 @@ class FolderCloudWorker;
 // <device>.<ext>", Nextcloud "<name> (conflicted copy <date> <time>).<ext>",
 // Dropbox "<name> (<device>'s conflicted copy <date>).<ext>") and the one
 // records/<name>.plist of every device of the earlier layout. Once a version
-// that stays holds them, they are removed.
+// that stays holds them, they are removed, though not before they stood
+// FreshCopySeconds. A conflict copy of a journal (two computers under one
+// id) has the records it tells of read, and is removed too.
 //
 // While a version is written a lock file outside the folder is held, so that
 // two programs on one machine do not interleave.
@@ -102,6 +104,9 @@ public:
     // long a device may stay silent before its versions are folded in.
     static constexpr qint64 UnreadableGraceSeconds = 10 * 60;
     static constexpr qint64 SilentDeviceDays = 90;
+    // How long a file the sync service made or brought stands before it is
+    // removed: the service may still be carrying it to the other computers.
+    static constexpr qint64 FreshCopySeconds = 5;
 
 private:
     // Runs `work` on the worker's thread, in the order of the calls.

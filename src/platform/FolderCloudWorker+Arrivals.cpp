@@ -58,6 +58,10 @@ void FolderCloudWorker::readJournals()
 {
     const QDir journals(journalFolder());
     for (const QString& file : journals.entryList({QLatin1Char('*') + Extension}, QDir::Files)) {
+        if (!FolderCloudDatabase::conflictCopyOriginal(file).isEmpty()) {
+            takeInJournalCopy(file);
+            continue;
+        }
         const QString device = QFileInfo(file).completeBaseName();
         if (device == m_deviceID || !BWUIDMaker::isValidUID(device))
             continue;
@@ -94,6 +98,36 @@ void FolderCloudWorker::readJournals()
             announce(entry.value(RecordTypeKey).toString(), recordName, reason);
         }
     }
+}
+
+// A journal two computers wrote under one id (a cloned disk) leaves a sync
+// service's conflict copy of it. Its entries only tell which records
+// changed, and those changes are in the records' versions: each record it
+// tells of is read as it stands, which announces what changed, and the copy
+// goes (this device's journal tells of its own changes, others' of theirs).
+void FolderCloudWorker::takeInJournalCopy(const QString& file)
+{
+    const QString path = QDir(journalFolder()).filePath(file);
+    const std::optional<FileStamp> stamp = FileStamp::of(path);
+    if (!stamp)
+        return;
+    if (m_journalStamps.value(file) != *stamp) {
+        const std::optional<QVariantList> entries = journalEntries(path);
+        if (!entries)
+            return;  // being replaced; its next change brings us back
+        QSet<QString> read;
+        for (const QVariant& entry : *entries) {
+            const QString recordName = entry.toMap().value(RecordNameKey).toString();
+            if (FolderCloudDatabase::isValidRecordName(recordName) && !read.contains(recordName)) {
+                read.insert(recordName);
+                readRecordChanges(recordName);
+            }
+        }
+        if (stamp->settled())
+            m_journalStamps.insert(file, *stamp);
+    }
+    if (removeAsRead(path, *stamp, JournalsRead) != Removal::Waiting)
+        m_journalStamps.remove(file);
 }
 
 // A record that reads differently from what was known is announced; its

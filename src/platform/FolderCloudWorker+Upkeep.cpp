@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -220,29 +221,66 @@ bool FolderCloudWorker::holds(const QString& recordName, const Version& holder, 
 }
 
 // Removes each of `goners` that one of `holders` holds, if its file is still
-// the one read: a version written meanwhile stays. The number removed.
+// the one read: a version written meanwhile stays. The number removed or
+// waiting to go (see removeAsRead).
 int FolderCloudWorker::removeHeld(const QString& recordName, const QList<Version>& goners, QList<Version> holders)
 {
     for (Version& holder : holders)
         holder = readVersion(holder.source, recordName, true);
-    int removed = 0;
+    int taken = 0;
     const QDir records(recordsFolder());
     for (const Version& goner : goners) {
         const Version read = readVersion(goner.source, recordName, true);
         if (!read.file.stamp || read.file.changeTag != goner.file.changeTag
             || std::none_of(holders.cbegin(), holders.cend(), [&](const Version& h) { return holds(recordName, h, read); }))
             continue;
-        const QString path = records.filePath(goner.source);
-        if (FileStamp::of(path) != read.file.stamp) {
-            Log::line(QStringLiteral("The cloud file %1 changed as it was to go; kept").arg(goner.source));
-            continue;
-        }
-        if (!QFile::remove(path)) {
-            Log::line(QStringLiteral("Could not remove the cloud file %1").arg(goner.source));
-            continue;
-        }
-        m_files.remove(goner.source);
-        ++removed;
+        // A silent device's version has stood in the folder for long.
+        const Removal removal
+            = removeAsRead(records.filePath(goner.source), *read.file.stamp, goner.leftover ? recordName : QString());
+        if (removal == Removal::Removed)
+            m_files.remove(goner.source);
+        if (removal != Removal::Kept)
+            ++taken;
     }
-    return removed;
+    return taken;
+}
+
+// Removes the file at `path` if it is still the one read. One that a sync
+// service made or brought moments ago may still be on its way to the other
+// computers: removed under a transfer, it leaves the service's unfinished
+// download there and an item it fails to sync. So it waits until it stood
+// FreshCopySeconds, when `readAgain` (a record, or the journals) is read
+// again, and goes then; with no `readAgain` it goes at once.
+FolderCloudWorker::Removal FolderCloudWorker::removeAsRead(const QString& path, const FileStamp& read,
+                                                           const QString& readAgain)
+{
+    const QString file = QDir(m_folder).relativeFilePath(path);
+    if (FileStamp::of(path) != read) {
+        Log::line(QStringLiteral("The cloud file %1 changed as it was to go; kept").arg(file));
+        return Removal::Kept;
+    }
+    const qint64 age = read.msecsSinceChanged(), rest = FolderCloudDatabase::FreshCopySeconds * 1000;
+    if (!readAgain.isEmpty() && age >= 0 && age < rest) {
+        readLater(readAgain, rest - age);
+        return Removal::Waiting;
+    }
+    if (!QFile::remove(path)) {
+        Log::line(QStringLiteral("Could not remove the cloud file %1").arg(file));
+        return Removal::Kept;
+    }
+    return Removal::Removed;
+}
+
+void FolderCloudWorker::readLater(const QString& name, qint64 msecs)
+{
+    if (m_laterReads.contains(name))
+        return;
+    m_laterReads.insert(name);
+    ++m_readsLater;
+    QTimer::singleShot(msecs, this, [this, name] {
+        m_laterReads.remove(name);
+        // Pending before it stops counting as later: the database is never idle between.
+        scheduleRead(name);
+        --m_readsLater;
+    });
 }

@@ -70,8 +70,9 @@ public:
     // ---- From any thread ----
     // Ends the operation under way at its next record: the database goes.
     void stop() { m_stopping = true; }
-    // The watch saw changes not yet handed over to be read.
-    bool readsPending() const { return m_readsPending; }
+    // The watch saw changes not yet handed over to be read, or a file waits
+    // to stand long enough to go.
+    bool readsPending() const { return m_readsPending || m_readsLater > 0; }
     // How often any worker listed the records folder and made its index.
     static int recordsIndexings() { return s_recordsIndexings; }
 
@@ -168,6 +169,7 @@ private:
 
     // Arrivals (+Arrivals.cpp)
     void readJournals();
+    void takeInJournalCopy(const QString& file);
     void readRecordChanges(const QString& recordName);
     void announce(const QString& recordType, const QString& recordName, int reason);
     void scheduleRead(const QString& recordName);
@@ -186,6 +188,9 @@ private:
     QList<Version> versionsToFold(const View& view) const;
     bool holds(const QString& recordName, const Version& holder, const Version& held) const;
     int removeHeld(const QString& recordName, const QList<Version>& goners, QList<Version> holders);
+    enum class Removal { Removed, Waiting, Kept };
+    Removal removeAsRead(const QString& path, const FileStamp& read, const QString& readAgain);
+    void readLater(const QString& name, qint64 msecs);
 
     QString m_folder;
     QString m_deviceID;
@@ -193,6 +198,7 @@ private:
     Post m_post;
     std::atomic<bool> m_stopping = false;
     std::atomic<bool> m_readsPending = false;
+    std::atomic<int> m_readsLater = 0;
     static inline std::atomic<int> s_recordsIndexings = 0;
     // The moment of the operation under way.
     QDateTime m_now;
@@ -209,7 +215,7 @@ private:
     // read later, is not announced again.
     QHash<QString, QSet<QString>> m_announcedVersions;
     // The newest journal entry of each other device already looked at, and
-    // the stamp of its journal then.
+    // the stamp of its journal then (of a journal's conflict copy, by name).
     QHash<QString, qlonglong> m_seenSequence;
     QHash<QString, FileStamp> m_journalStamps;
     // The newest stamp read in each device's versions, and in any version:
@@ -233,6 +239,7 @@ private:
     QHash<QString, Unreadable> m_unreadable;
     // What the watch saw change, read together once the events settle.
     QSet<QString> m_pendingReads;
+    QSet<QString> m_laterReads;  // waiting for a file to stand a while (readLater)
     QTimer* m_readTimer = nullptr;
     QFileSystemWatcher* m_watcher = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimeZone>
 
@@ -404,6 +405,8 @@ TEST_F(FolderCloudTest, ConflictCopiesAndTheEarlierLayoutAreMergedAndRemoved)
         dir + FirstDevice + " (Kim's conflicted copy 2026-12-09).plist",
     };
     QStringList expected = {"own"};
+    QElapsedTimer sinceWritten;
+    sinceWritten.start();
     ASSERT_TRUE(QDir().mkpath(folder.file(dir)));
     ASSERT_TRUE(PropertyList::write(folder.file(dir + FirstDevice + ".plist"), versionFile("own")));
     for (const QString& leftover : leftovers) {
@@ -415,9 +418,16 @@ TEST_F(FolderCloudTest, ConflictCopiesAndTheEarlierLayoutAreMergedAndRemoved)
     const auto notes = [&] { return fetch(&second, billName(1)).first->fields.value("Notes").toStringList(); };
     EXPECT_EQ(notes(), expected);
 
-    // Their arrival is a change, and this device takes them over.
+    // Their arrival is a change, and this device takes them over; they go
+    // once they stood long enough for a sync service to carry them on.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.isEmpty(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(folder.file(leftovers.first())); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::none_of(leftovers.cbegin(), leftovers.cend(),
+                                [&](const QString& f) { return QFileInfo::exists(folder.file(f)); });
+        },
+        20000));
+    EXPECT_GT(sinceWritten.elapsed(), (FolderCloudDatabase::FreshCopySeconds - 1) * 1000);
     for (const QString& leftover : leftovers)
         EXPECT_FALSE(QFileInfo::exists(folder.file(leftover))) << qPrintable(leftover);
     // Taken over by whichever device read them first.

@@ -349,6 +349,16 @@ TEST(FolderSyncTest, ComputersStartedFromOneSettingsFileComeToRest)
             },
             20000));
         EXPECT_EQ(service.conflictCopiesMade() > 0, clonedDisk);
+        // The conflict copies of the versions and of the journal go once they stood a while.
+        const auto conflictCopies = [&] {
+            QStringList left;
+            for (QDirIterator it(folders.path(), {"*.sync-conflict-*"}, QDir::Files, QDirIterator::Subdirectories);
+                 it.hasNext();)
+                left.append(it.next());
+            return left;
+        };
+        EXPECT_TRUE(waitFor([&] { return conflictCopies().isEmpty(); }, 20000))
+            << conflictCopies().join(' ').toStdString();
         EXPECT_EQ(toldA.size() + toldB.size() > 0, clonedDisk);
         EXPECT_LE(std::max(toldA.size(), toldB.size()), 1);
         EXPECT_NE(a.env.stamps->deviceID(), b.env.stamps->deviceID());

@@ -175,8 +175,10 @@ TEST_F(SyncthingFolderTest, ComputersApartKeepWhatTheirUsersSavedAndTheFolderCom
         copyB + fileOfA, earlierLayoutVersion(PropertyList::read(copyB + fileOfA).value.toMap(),
                                               QDateTime::currentDateTimeUtc().addDays(-1), 25.0,
                                               QStringLiteral("written into A's file on B"))));
-    // The store reads and removes a conflict copy within milliseconds of its
-    // coming: it is seen by a watch on the folder that holds it.
+    // The store reads a conflict copy as it comes, and removes it once
+    // Syncthing had the time to carry it to the other copy (removed under a
+    // transfer, it left Syncthing's unfinished download there): it is seen
+    // by a watch on the folder that holds it.
     QFileSystemWatcher watch({copyA + "/records/" + rent, copyB + "/records/" + rent});
     bool sawConflictCopy = false;
     QObject::connect(&watch, &QFileSystemWatcher::directoryChanged, [&](const QString& folder) {
@@ -187,7 +189,8 @@ TEST_F(SyncthingFolderTest, ComputersApartKeepWhatTheirUsersSavedAndTheFolderCom
 
     // Conflict copies are read, merged and removed.
     EXPECT_TRUE(sawConflictCopy);
-    EXPECT_FALSE(QStringList(bothCopies().keys()).join(' ').contains(".sync-conflict-"));
+    const QStringList leftCopies = QStringList(bothCopies().keys()).filter(QStringLiteral(".sync-conflict-"));
+    EXPECT_TRUE(leftCopies.isEmpty()) << leftCopies.join(QLatin1Char(' ')).toStdString();
     const QStringList notes = {"paid on A", "paid on B", "written into A's file on B"};
     // A change the deleting computer had not seen brings the bill back on
     // both, whichever of the two stamps is later.
