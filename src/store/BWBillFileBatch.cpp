@@ -6,11 +6,27 @@
 
 #include <algorithm>
 
+#include "platform/PackedList.h"
+#include "store/BWBillRecordKeys.h"
+
 namespace {
 
 // Files a worker is worth starting for: below this the hand-off costs more
 // than it saves.
 constexpr qsizetype FilesPerWorker = 8;
+
+// The payments of a bill file, which are most of what is kept of thousands
+// of bills, held packed (see PackedList). Done here, on the worker, once per
+// read: the records made of the file share the packed list.
+void packPayments(PropertyList::ReadResult& result)
+{
+    if (result.value.typeId() != QMetaType::QVariantMap)
+        return;
+    auto& record = *static_cast<QVariantMap*>(result.value.data());
+    const auto payments = record.find(BillKeys::PaymentList);
+    if (payments != record.end())
+        *payments = PackedList::packedWherePossible(*payments);
+}
 
 }  // namespace
 
@@ -48,6 +64,7 @@ void BWBillFileBatch::readRemaining()
         File& file = m_files[i];
         file.before = FileStamp::of(m_paths.at(i));
         file.result = PropertyList::read(m_paths.at(i));
+        packPayments(file.result);
         file.after = FileStamp::of(m_paths.at(i));
         file.settledWhenRead = file.after && file.after->settled();
     }
