@@ -334,8 +334,18 @@ QVariant PackedList::packedWherePossible(const QVariant& value)
 {
     if (value.typeId() != QMetaType::QVariantList)
         return value;
-    const std::optional<PackedList> packed = of(*static_cast<const QVariantList*>(value.constData()));
+    const QVariantList& list = *static_cast<const QVariantList*>(value.constData());
+    const auto isDictionary = [](const QVariant& item) { return item.typeId() == QMetaType::QVariantMap; };
+    if (list.isEmpty() || !std::all_of(list.cbegin(), list.cend(), isDictionary))
+        return value;
+    const std::optional<PackedList> packed = of(list);
     return packed ? QVariant::fromValue(*packed) : value;
+}
+
+void PackedList::packValuesOf(QVariantMap& record)
+{
+    for (auto it = record.begin(); it != record.end(); ++it)
+        *it = packedWherePossible(*it);
 }
 
 const PackedList* PackedList::in(const QVariant& value)

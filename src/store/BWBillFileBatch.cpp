@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "platform/PackedList.h"
-#include "store/BWBillRecordKeys.h"
 
 namespace {
 
@@ -20,12 +19,8 @@ constexpr qsizetype FilesPerWorker = 8;
 // read: the records made of the file share the packed list.
 void packPayments(PropertyList::ReadResult& result)
 {
-    if (result.value.typeId() != QMetaType::QVariantMap)
-        return;
-    auto& record = *static_cast<QVariantMap*>(result.value.data());
-    const auto payments = record.find(BillKeys::PaymentList);
-    if (payments != record.end())
-        *payments = PackedList::packedWherePossible(*payments);
+    if (result.value.typeId() == QMetaType::QVariantMap)
+        PackedList::packValuesOf(*static_cast<QVariantMap*>(result.value.data()));
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(PackedList, GivesBackWhatItWasMadeOf)
     }
 }
 
-// A value the packed form could not give back as it is keeps the list plain.
+// A value the packed form could not give back as it is keeps the list plain,
+// and so does a list that is not one of dictionaries.
 TEST(PackedList, LeavesPlainWhatItCouldNotGiveBack)
 {
     const QVariantList lists[] = {
@@ -95,4 +96,6 @@ TEST(PackedList, LeavesPlainWhatItCouldNotGiveBack)
         EXPECT_FALSE(PackedList::of(list));
         EXPECT_EQ(PackedList::packedWherePossible(list).typeId(), QMetaType::QVariantList);
     }
+    // A list of other values than dictionaries is read by their own types (toStringList()).
+    EXPECT_EQ(PackedList::packedWherePossible(QVariantList{"a", "b"}).typeId(), QMetaType::QVariantList);
 }
