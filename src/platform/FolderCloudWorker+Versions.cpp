@@ -6,6 +6,7 @@
 #include "platform/FolderCloudDatabase.h"
 #include "platform/FolderCloudFormat.h"
 #include "platform/Log.h"
+#include "platform/PackedList.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -232,7 +233,11 @@ FolderCloudWorker::Version FolderCloudWorker::readVersion(const QString& source,
         file.modificationDate = stored.value(ModificationDateKey).toDateTime();
         file.deleted = stored.value(DeletedKey).toBool();
         file.madeFrom = stored.value(MadeFromKey).toMap();
-        version.fields = stored.value(FieldsKey).toMap();
+        // A pass holds the fields of a batch of records at once: their
+        // payments are held packed.
+        QVariantMap fields = stored.value(FieldsKey).toMap();
+        PackedList::packValuesOf(fields);
+        version.fields = std::move(fields);
         if (m_stampReader)
             file.latestStamp = m_stampReader(version.record(recordName));
         noteStamp(source, file.latestStamp);

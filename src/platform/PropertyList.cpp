@@ -1,6 +1,7 @@
 #include "PropertyList.h"
 
 #include "AtomicFile.h"
+#include "PackedList.h"
 #include "PropertyListQuickReader.h"
 
 #include <QFile>
@@ -414,7 +415,7 @@ Kind kindOf(const QVariant& value)
     case QMetaType::Double:
     case QMetaType::Float: return Kind::Real;
     case QMetaType::QDateTime: return Kind::Date;
-    default: return Kind::Other;
+    default: return PackedList::in(value) ? Kind::Array : Kind::Other;
     }
 }
 

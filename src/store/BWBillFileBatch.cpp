@@ -6,11 +6,22 @@
 
 #include <algorithm>
 
+#include "platform/PackedList.h"
+
 namespace {
 
 // Files a worker is worth starting for: below this the hand-off costs more
 // than it saves.
 constexpr qsizetype FilesPerWorker = 8;
+
+// The payments of a bill file, which are most of what is kept of thousands
+// of bills, held packed (see PackedList). Done here, on the worker, once per
+// read: the records made of the file share the packed list.
+void packPayments(PropertyList::ReadResult& result)
+{
+    if (result.value.typeId() == QMetaType::QVariantMap)
+        PackedList::packValuesOf(*static_cast<QVariantMap*>(result.value.data()));
+}
 
 }  // namespace
 
@@ -48,6 +59,7 @@ void BWBillFileBatch::readRemaining()
         File& file = m_files[i];
         file.before = FileStamp::of(m_paths.at(i));
         file.result = PropertyList::read(m_paths.at(i));
+        packPayments(file.result);
         file.after = FileStamp::of(m_paths.at(i));
         file.settledWhenRead = file.after && file.after->settled();
     }

@@ -68,8 +68,9 @@ std::optional<QVariantMap> BWBillMerge::changed(const QVariantMap& stored, const
             keys.append(it.key());
     }
     keys.removeAll(BillKeys::BalanceSet);
+    const QVariantMap& payments = edited.contains(BillKeys::PaymentList) ? edited : before;
     for (const QString& key : std::as_const(keys)) {
-        if (followsPayments(key, edited))
+        if (followsPayments(key, payments))
             continue;
         if (edited.contains(key)) {
             if (before.contains(key) && sameValue(before.value(key), edited.value(key)))
@@ -84,7 +85,32 @@ std::optional<QVariantMap> BWBillMerge::changed(const QVariantMap& stored, const
     }
 
     // Payments: new ones are logged now, changed ones edited now, and those
-    // no longer held removed now.
+    // no longer held removed now. A record that does not carry its payments
+    // leaves them, and their removals, as stored (see BillKeys::PaymentList).
+    if (edited.contains(BillKeys::PaymentList))
+        stampPayments(before, edited, result, stampNow);
+
+    // A balance other than the one stored is one the user set; one within
+    // half a cent of it is the stored one, read back rounded.
+    const QVariant balance = edited.value(BillKeys::Balance);
+    if (balance.isValid() && before.contains(BillKeys::Balance) && sameAmount(balance, before.value(BillKeys::Balance))) {
+        result.insert(BillKeys::Balance, before.value(BillKeys::Balance));
+    } else if (balance.isValid()) {
+        result.insert(BillKeys::Balance, balance);
+        result.insert(BillKeys::BalanceSet, balance);
+        stamps.insert(BillKeys::BalanceSet, stampNow());
+    }
+
+    if (stamp.isEmpty())
+        return std::nullopt;
+    result.insert(BillKeys::FieldStamps, stamps);
+    completeDerivedKeys(result);
+    return result;
+}
+
+void BWBillMerge::stampPayments(const QVariantMap& before, const QVariantMap& edited, QVariantMap& result,
+                                const std::function<const QString&()>& stampNow)
+{
     const QVariantMap beforePayments = paymentsByID(before);
     // Removals a caller carries along (a copy brought in whole) hold too.
     QVariantMap removed = before.value(BillKeys::RemovedPaymentIDs).toMap();
@@ -139,29 +165,11 @@ std::optional<QVariantMap> BWBillMerge::changed(const QVariantMap& stored, const
                                                  payment.value(PaymentKeys::BalanceReduction)},
                                                 {PaymentKeys::LoggedStamp, loggedAt}});
     }
-    if (edited.contains(BillKeys::PaymentList) || before.contains(BillKeys::PaymentList))
-        result.insert(BillKeys::PaymentList, payments);
+    result.insert(BillKeys::PaymentList, payments);
     if (!removed.isEmpty())
         result.insert(BillKeys::RemovedPaymentIDs, removed);
     if (!shares.isEmpty())
         result.insert(BillKeys::RemovedPaymentShares, shares);
-
-    // A balance other than the one stored is one the user set; one within
-    // half a cent of it is the stored one, read back rounded.
-    const QVariant balance = edited.value(BillKeys::Balance);
-    if (balance.isValid() && before.contains(BillKeys::Balance) && sameAmount(balance, before.value(BillKeys::Balance))) {
-        result.insert(BillKeys::Balance, before.value(BillKeys::Balance));
-    } else if (balance.isValid()) {
-        result.insert(BillKeys::Balance, balance);
-        result.insert(BillKeys::BalanceSet, balance);
-        stamps.insert(BillKeys::BalanceSet, stampNow());
-    }
-
-    if (stamp.isEmpty())
-        return std::nullopt;
-    result.insert(BillKeys::FieldStamps, stamps);
-    completeDerivedKeys(result);
-    return result;
 }
 
 QVariantMap BWBillMerge::broughtBack(const QVariantMap& record, const QString& stamp)

@@ -14,6 +14,7 @@
 
 #include "platform/BWUIDMaker.h"
 #include "platform/HybridLogicalClock.h"
+#include "platform/PackedList.h"
 #include "platform/PropertyList.h"
 #include "store/BWBillRecordKeys.h"
 #include "store/BWPaymentLogger.h"
@@ -56,6 +57,8 @@ QJsonValue comparable(const QVariant& value)
         return array;
     }
     default:
+        if (PackedList::in(value))
+            return comparable(PackedList::plain(value));
         return isNumber(value) ? QJsonValue(value.toDouble()) : QJsonValue::fromVariant(value);
     }
 }
@@ -95,7 +98,8 @@ bool identical(const QVariant& first, const QVariant& second)
     case QMetaType::Bool:
         return first == second;
     default:
-        return false;
+        // Equal bytes hold the same values; others are told apart by their fingerprints.
+        return PackedList::in(first) && *PackedList::in(first) == *PackedList::in(second);
     }
 }
 

@@ -66,7 +66,8 @@ public:
     // each payment that is new or changed, each payment that it no longer
     // holds (removed), and Balance when it differs (the user set it).
     // Nothing, and no stamp made, when nothing differs. An empty `stored`
-    // is a new bill: everything is new.
+    // is a new bill: everything is new. An `edited` without PaymentList
+    // does not carry its payments: they and their removals stay as stored.
     static std::optional<QVariantMap> changed(const QVariantMap& stored, const QVariantMap& edited,
                                               const StampMaker& makeStamp);
     // Every field of the record stamped anew, the balance it shows taken as
@@ -151,6 +152,9 @@ private:
     static bool fingerprintAbove(const QVariant& first, const QVariant& second);
     static void mergeFields(const QVariantMap& first, const QVariantMap& second, QVariantMap& result);
     static void mergePayments(const QVariantMap& first, const QVariantMap& second, QVariantMap& result);
+    // The payments of `edited` into `result`, stamped against those `before` held.
+    static void stampPayments(const QVariantMap& before, const QVariantMap& edited, QVariantMap& result,
+                              const std::function<const QString&()>& stampNow);
     static QVariantMap paymentsByID(const QVariantMap& record, bool comparable = false);
     static QVariantMap comparablePayment(QVariantMap payment);
     // What the payments logged after `setAt` took off the balance.

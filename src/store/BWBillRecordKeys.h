@@ -20,6 +20,10 @@ inline const QString LastPayment = QStringLiteral("LastPayment");
 inline const QString TotalPaid = QStringLiteral("TotalPaid");
 inline const QString RemindMe = QStringLiteral("RemindMe");
 inline const QString PaySite = QStringLiteral("PaySite");
+// A record that a caller hands in to be written without this key does not
+// carry its payments: they, and their removals, stay as stored
+// (BWBillMerge::changed). Only a list, empty or not, says which payments
+// the bill holds. A read record may hold it packed (PackedList).
 inline const QString PaymentList = QStringLiteral("PaymentList");
 inline const QString ReminderDays = QStringLiteral("ReminderDays");
 inline const QString Balance = QStringLiteral("Balance");

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "platform/Log.h"
+#include "platform/PackedList.h"
 #include "store/BWBillRecordKeys.h"
 
 namespace {
@@ -29,27 +30,10 @@ UtcWindow windowAround(const BWIndexManager::YearMonth& month)
             QDateTime(first.addMonths(1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch() + TwoDaysMs};
 }
 
-// The date of a payment, read where it stands when it is stored as a date in
-// a dictionary, as files hold it: the side bar reads the date of every
-// payment of every item, and copying each payment first costs more than the
-// test itself.
-QDateTime paymentDate(const QVariant& payment)
-{
-    if (payment.typeId() == QMetaType::QVariantMap) {
-        const QVariantMap& fields = *static_cast<const QVariantMap*>(payment.constData());
-        const auto date = fields.constFind(PaymentKeys::Date);
-        if (date == fields.constEnd())
-            return {};
-        if (date->typeId() == QMetaType::QDateTime)
-            return *static_cast<const QDateTime*>(date->constData());
-    }
-    return payment.toMap().value(PaymentKeys::Date).toDateTime();
-}
-
 bool hasPayments(const QVariantMap& bill)
 {
     return bill.value(BillKeys::LastPayment).toDateTime().isValid()
-           && !bill.value(BillKeys::PaymentList).toList().isEmpty();
+           && PackedList::itemCount(bill.value(BillKeys::PaymentList)) > 0;
 }
 
 }  // namespace
@@ -75,7 +59,7 @@ BWIndexManager::MonthTotals BWIndexManager::calculateTotalPaidinArray(const QVar
             Log::line(QStringLiteral("GOT AN INCOME, %1").arg(billID));
         if (!hasPayments(bill))
             continue;
-        const double paid = parseTotalPaidThisInPaymentList(bill.value(BillKeys::PaymentList).toList(), month);
+        const double paid = totalPaidIn(bill.value(BillKeys::PaymentList), month);
         (income ? totals.incomeTotal : totals.billsTotal) += paid;
     }
     totals.paymentsCounted = totalPaymentsThisMonth;
@@ -85,18 +69,29 @@ BWIndexManager::MonthTotals BWIndexManager::calculateTotalPaidinArray(const QVar
 double BWIndexManager::parseTotalPaidThisInPaymentList(const QVariantList& paymentList,
                                                        const YearMonth& currentComponents)
 {
+    return totalPaidIn(paymentList, currentComponents);
+}
+
+// The side bar reads the date of every payment of every item: each is read
+// where it stands, as making the payments whole costs more than the test.
+double BWIndexManager::totalPaidIn(const QVariant& payments, const YearMonth& currentComponents)
+{
     double sum = 0;
     const UtcWindow nearMonth = windowAround(currentComponents);
-    for (const QVariant& entry : paymentList) {
-        const QDateTime paidOn = paymentDate(entry);
+    static const QStringList fieldsRead{PaymentKeys::Date, PaymentKeys::Amount};
+    PackedList::visitFields(payments, fieldsRead, [&](const QVariantList& fields) {
+        const QVariant& date = fields.at(0);
+        const QDateTime paidOn = date.typeId() == QMetaType::QDateTime
+                                     ? *static_cast<const QDateTime*>(date.constData())
+                                     : date.toDateTime();
         if (!paidOn.isValid() || !nearMonth.contains(paidOn))
-            continue;
+            return;
         const YearMonth month = localMonthOf(paidOn);
         if (month.year != currentComponents.year || month.month != currentComponents.month)
-            continue;
-        sum += entry.toMap().value(PaymentKeys::Amount).toDouble();
+            return;
+        sum += fields.at(1).toDouble();
         ++totalPaymentsThisMonth;
-    }
+    });
     return sum;
 }
 

@@ -32,6 +32,7 @@ public:
     qlonglong totalPaymentsThisMonth = 0;
 
 private:
+    double totalPaidIn(const QVariant& payments, const YearMonth& currentComponents);
     YearMonth localMonthOf(const QDateTime& moment) const;
 
     LocalDates m_localDates;

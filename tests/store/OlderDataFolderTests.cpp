@@ -2,6 +2,10 @@
 // opened, renamed, paid, a payment deleted, its balance edited and saved
 // unchanged, one action at a time on a fresh copy. After each, every stored
 // key is what a user expects of that one action, and nothing else changed.
+// Each action starts from the record as the overview holds it, its payments
+// packed; the actions that change more than a user sees at a glance (saved
+// from the editor, archived and restored, logged automatically, a copy from
+// another computer) are held to their payments.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,10 +14,15 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/HybridLogicalClock.h"
+#include "platform/PackedList.h"
 #include "platform/PropertyList.h"
+#include "store/BWAutomaticPayments.h"
 #include "store/BWBill.h"
+#include "store/BWBillMerge.h"
 #include "store/BWBillRecordKeys.h"
 #include "store/BWBillsLoader.h"
+#include "store/BWDefaultsKeys.h"
 #include "store/BWPaymentLogger.h"
 #include "support/TempStoreEnvironment.h"
 
@@ -87,7 +96,40 @@ struct Action
     // The user's view of the stored file after it, from the view before.
     std::function<void(QVariantMap& expected, const QVariantMap& before, const BWStoreEnvironment&)> expect;
     bool writes = true;
+    // Only the payments are compared: the action changes other keys by
+    // rules of their own.
+    bool paymentsOnly = false;
 };
+
+QString idOf(const QVariantMap& bill)
+{
+    return bill.value(BillKeys::Bid).toString();
+}
+
+// `payments` with `paid` the newest.
+void prependPayment(QVariantMap& expected, const QVariantMap& paid)
+{
+    QVariantList payments = expected.value(BillKeys::PaymentList).toList();
+    payments.prepend(paid);
+    expected.insert(BillKeys::PaymentList, payments);
+}
+
+// A payment another computer logged on its copy of `opened`, and the copy
+// it sends, with its payments packed as a read copy holds them.
+const QVariantMap PaymentFromElsewhere{{PaymentKeys::Amount, 7.25},
+                                       {PaymentKeys::Date, QDateTime(QDate(2026, 12, 10), QTime(8, 0), Qt::UTC)},
+                                       {PaymentKeys::Note, QStringLiteral("From the laptop")},
+                                       {PaymentKeys::Receipt, QString()}};
+QVariantMap copyFromElsewhere(const BWStoreEnvironment& env, const QVariantMap& opened)
+{
+    QVariantMap edited = opened;
+    edited.insert(BillKeys::PaymentList, opened.value(BillKeys::PaymentList).toList() << PaymentFromElsewhere);
+    const QString stamp = HybridLogicalClock::stampOf(env.clock->now().toMSecsSinceEpoch(), 0,
+                                                      QStringLiteral("0123456789ABCDEF0123456789ABCDEF"));
+    QVariantMap copy = *BWBillMerge::changed(*BWBill(env).storedCopy(idOf(opened)), edited, [stamp] { return stamp; });
+    copy.insert(BillKeys::PaymentList, PackedList::packedWherePossible(copy.value(BillKeys::PaymentList)));
+    return copy;
+}
 
 const QList<Action>& actions()
 {
@@ -143,6 +185,60 @@ const QList<Action>& actions()
                  expected.insert(BillKeys::Balance, before.value(BillKeys::Balance).toDouble()
                                                         + shareOf(stored.at(2).toMap(), before));
          }},
+        {"saved from the editor",
+         [](const auto& env, const auto& opened) {
+             BWBill item(env);
+             item.otherStoredKeys = opened;
+             item.bid = idOf(opened);
+             item.name = QStringLiteral("Edited");
+             item.paymentList = opened.value(BillKeys::PaymentList).toList();
+             return item.writeBill(true);
+         },
+         [](auto&, const auto&, const auto&) {}, true, true},
+        // A write that leaves the payments out keeps them as stored.
+        {"saved without its payments",
+         [](const auto& env, const auto& opened) {
+             BWBill item(env);
+             item.otherStoredKeys = opened;
+             item.bid = idOf(opened);
+             item.name = QStringLiteral("Edited");
+             return item.writeBill(true);
+         },
+         [](auto&, const auto&, const auto&) {}, true, true},
+        {"archived", [](const auto& env, const auto& opened) { return BWBill(env).archiveBillWithBid(idOf(opened)); },
+         [](auto&, const auto&, const auto&) {}, true, true},
+        {"archived and restored",
+         [](const auto& env, const auto& opened) {
+             return BWBill(env).archiveBillWithBid(idOf(opened)) && BWBill(env).restoreBillWithBid(idOf(opened));
+         },
+         [](auto&, const auto&, const auto&) {}, true, true},
+        {"made automatic, then logged automatically",
+         [](const auto& env, const auto& opened) {
+             env.defaults->setBool(BWDefaultsKeys::BWShouldAutoLogPayments, true);
+             const QDateTime yesterday = env.clock->now().addDays(-1);
+             const QStringList keys{BillKeys::PayType, BillKeys::Amount, BillKeys::DueDate, BillKeys::Repeat,
+                                    BillKeys::IsArchived};
+             const QVariantList values{qlonglong(1), 55.0, yesterday, QVariantList{qlonglong(1), qlonglong(2)}, false};
+             return BWBill(env).saveSpecificKeys(keys, values, idOf(opened))
+                    && BWAutomaticPayments(env).logDuePayments({idOf(opened)}) == QStringList{idOf(opened)};
+         },
+         [](auto& expected, const auto&, const auto& env) {
+             prependPayment(expected, {{PaymentKeys::Amount, 55.0},
+                                       {PaymentKeys::Date, env.clock->now().addDays(-1).toUTC()},
+                                       {PaymentKeys::Note, QStringLiteral("Auto-logged by Orvane")},
+                                       {PaymentKeys::Receipt, QString()}});
+         },
+         true, true},
+        {"arrived from another computer",
+         [](const auto& env, const auto& opened) {
+             return BWBill(env).storeIncomingCopy(copyFromElsewhere(env, opened), BWBill::CopySource::CloudDatabase);
+         },
+         [](auto& expected, const auto&, const auto&) {
+             QVariantList payments = expected.value(BillKeys::PaymentList).toList();
+             payments.append(PaymentFromElsewhere);
+             expected.insert(BillKeys::PaymentList, BWPaymentLogger::paymentsNewestFirst(payments));
+         },
+         true, true},
     };
     return table;
 }
@@ -201,8 +297,9 @@ TEST_F(OlderDataFolderTest, EachActionChangesWhatTheUserChangedAndNothingElse)
             const QByteArray fileBefore = fileOf(fixture.billID);
             const QVariantMap before = PropertyList::parse(fileBefore).value.toMap();
             ASSERT_GE(before.value(BillKeys::PaymentList).toList().size(), 20);
-            const std::optional<QVariantMap> opened = BWBillsLoader(env).loadBillWithID(fixture.billID);
+            const std::optional<QVariantMap> opened = BWBillsLoader(env).loadBillsWithIDs({fixture.billID}).value(0);
             ASSERT_TRUE(opened);
+            ASSERT_TRUE(PackedList::in(opened->value(BillKeys::PaymentList)));
             ASSERT_TRUE(action.perform(env, *opened));
 
             const QByteArray fileAfter = fileOf(fixture.billID);
@@ -213,7 +310,7 @@ TEST_F(OlderDataFolderTest, EachActionChangesWhatTheUserChangedAndNothingElse)
             QVariantMap expected = userView(before);
             action.expect(expected, before, env);
             const QVariantMap after = userView(PropertyList::parse(fileAfter).value.toMap());
-            QStringList keys = expected.keys() + after.keys();
+            QStringList keys = action.paymentsOnly ? QStringList{BillKeys::PaymentList} : expected.keys() + after.keys();
             keys.removeDuplicates();
             const QVariantMap seenBefore = userView(before);
             for (const QString& key : std::as_const(keys)) {
