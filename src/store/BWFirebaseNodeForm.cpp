@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/PackedList.h"
 #include "store/BWBillRecordKeys.h"
 
 namespace {
@@ -112,6 +113,9 @@ Encoded encodeList(const QVariantList& list, Level level)
 
 Encoded encode(const QVariant& value, Level level, bool atDateKey)
 {
+    // Payments as a read file holds them: JSON knows nothing of the packed form.
+    if (const PackedList* packed = PackedList::in(value))
+        return encodeList(packed->unpacked(), level);
     switch (value.typeId()) {
     case QMetaType::QDateTime:
         return {BWFirebaseNodeForm::secondsOf(value.toDateTime()), atDateKey ? QVariant() : QVariant(DateNote)};

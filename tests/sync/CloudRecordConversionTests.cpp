@@ -2,6 +2,7 @@
 
 #include "platform/BWUIDMaker.h"
 #include "platform/HybridLogicalClock.h"
+#include "platform/PackedList.h"
 #include "platform/PropertyList.h"
 #include "store/BWBillMerge.h"
 #include "store/BWBillRecordKeys.h"
@@ -102,8 +103,9 @@ TEST(CloudRecordConversionTest, EveryKeyComesBackOfItsStoredTypeAndNoneIsAdded)
 TEST(CloudRecordConversionTest, EveryRecordComesBackFromItsFirebaseNodeByteForByte)
 {
     const QString billID = BWUIDMaker::makeUID();
-    const QVariantMap moved{{PaymentKeys::Amount, 20.0}, {PaymentKeys::Date, Noon.addMSecs(250)},
-                            {PaymentKeys::DueDateBeforePayment, Noon.addDays(-30)}, {PaymentKeys::MovedDueDate, true},
+    // Dates as files give them back (Qt::UTC), so that the payments can be held packed.
+    const QVariantMap moved{{PaymentKeys::Amount, 20.0}, {PaymentKeys::Date, Noon.addMSecs(250).toUTC()},
+                            {PaymentKeys::DueDateBeforePayment, Noon.addDays(-30).toUTC()}, {PaymentKeys::MovedDueDate, true},
                             {PaymentKeys::BalanceReduction, 0.0}};
     const QVariantMap records[] = {
         {{BillKeys::Bid, billID}, {BillKeys::Name, QStringLiteral("Rent")}, {BillKeys::Amount, 5.0},
@@ -120,8 +122,15 @@ TEST(CloudRecordConversionTest, EveryRecordComesBackFromItsFirebaseNodeByteForBy
          {BillKeys::RemovedPaymentShares, QVariantMap{{billID, QVariantMap{{PaymentKeys::BalanceReduction, 3.0}}}}}},
     };
     for (const QVariantMap& record : records) {
-        const QVariantMap node = FakeFirebaseServer::served(BWFirebaseNodeForm::nodeOf(record)).toMap();
-        EXPECT_EQ(PropertyList::serialize(BWFirebaseNodeForm::recordOf(node)), PropertyList::serialize(record));
+        // A record read from its file holds its payments packed; its node is the same.
+        QVariantMap asRead = record;
+        PackedList::packValuesOf(asRead);
+        EXPECT_EQ(PackedList::in(asRead.value(BillKeys::PaymentList)) != nullptr,
+                  !record.value(BillKeys::PaymentList).toList().isEmpty());
+        for (const QVariantMap& form : {record, asRead}) {
+            const QVariantMap node = FakeFirebaseServer::served(BWFirebaseNodeForm::nodeOf(form)).toMap();
+            EXPECT_EQ(PropertyList::serialize(BWFirebaseNodeForm::recordOf(node)), PropertyList::serialize(record));
+        }
     }
     // Peers read the node as before: dates as seconds, Amount 0 in every payment.
     const QVariantMap node = BWFirebaseNodeForm::nodeOf(records[1]);
