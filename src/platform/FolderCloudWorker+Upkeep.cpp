@@ -242,6 +242,7 @@ int FolderCloudWorker::removeHeld(const QString& recordName, const QList<Version
             continue;
         }
         m_files.remove(goner.source);
+        m_filesChanged = true;
         ++removed;
     }
     return removed;

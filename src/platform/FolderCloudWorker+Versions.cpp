@@ -176,6 +176,14 @@ QStringList FolderCloudWorker::recordNames()
     return m_recordNames;
 }
 
+QStringList FolderCloudWorker::recordNamesAfter(const QString& after)
+{
+    if (after.isEmpty())
+        return recordNames();
+    relistRecords(true);
+    return QStringList(std::upper_bound(m_recordNames.cbegin(), m_recordNames.cend(), after), m_recordNames.cend());
+}
+
 // The files that hold versions of a record: each device's, the conflict
 // copies of them, and the record file of the earlier layout with its
 // conflict copies. Asked for every record of a pass, it lists the records
@@ -219,6 +227,18 @@ FolderCloudWorker::Version FolderCloudWorker::readVersion(const QString& source,
         version.file = *known;
         return version;
     }
+    if (const auto stored = m_storedFiles.find(source); stored != m_storedFiles.end()) {
+        const VersionFile file = *stored;
+        m_storedFiles.erase(stored);
+        // As an earlier run read it, the stamp not having moved since.
+        if (!withFields && before && file.stamp == before) {
+            m_files.insert(source, file);
+            noteStamp(source, file.latestStamp);
+            version.file = file;
+            return version;
+        }
+    }
+    ++s_versionReads;
     const PropertyList::ReadResult read = PropertyList::read(path);
     const QVariantMap stored = read.value.toMap();
     VersionFile& file = version.file;
@@ -239,10 +259,12 @@ FolderCloudWorker::Version FolderCloudWorker::readVersion(const QString& source,
     }
     // Kept only as the file stood all through the reading, with a stamp
     // the next change is bound to move.
-    if (file.stamp && FileStamp::of(path) == before && before->settled())
+    if (file.stamp && FileStamp::of(path) == before && before->settled()) {
+        m_filesChanged = m_filesChanged || known == m_files.cend() || known->stamp != file.stamp;
         m_files.insert(source, file);
-    else
-        m_files.remove(source);
+    } else {
+        m_filesChanged = m_files.remove(source) > 0 || m_filesChanged;
+    }
     return version;
 }
 
@@ -366,4 +388,16 @@ CloudRecord FolderCloudWorker::mergedRecord(const QString& recordName, QList<Ver
     }
     merged.recordName = recordName;
     return merged;
+}
+
+void FolderCloudWorker::saveDigest()
+{
+    if (!std::exchange(m_filesChanged, false))
+        return;
+    QString error;
+    if (!m_digest.save(m_files, &error)) {
+        // Only the next start is slower: it reads the files again.
+        m_filesChanged = true;
+        Log::line(QStringLiteral("Could not keep what the cloud folder's files hold: %1").arg(error));
+    }
 }
