@@ -29,19 +29,19 @@ QDataStream& operator>>(QDataStream& in, FileStamp& stamp)
 
 }  // namespace
 
-FolderCloudDigest::FolderCloudDigest(const QString& folder, const QString& deviceID)
+QString FolderCloudDigest::path() const
 {
     // Kept off the shared folder, which the sync service would carry to
     // computers whose files have other stamps.
     const QByteArray folderKey
-        = QCryptographicHash::hash(QFileInfo(folder).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
-    m_path = QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
-                 .filePath(QStringLiteral("cloud-folder-%1-%2.digest").arg(QString::fromLatin1(folderKey), deviceID));
+        = QCryptographicHash::hash(QFileInfo(m_folder).absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex();
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        .filePath(QStringLiteral("cloud-folder-%1-%2.digest").arg(QString::fromLatin1(folderKey), m_deviceID));
 }
 
 FolderCloudDigest::Entries FolderCloudDigest::load() const
 {
-    QFile file(m_path);
+    QFile file(path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QDataStream in(&file);
@@ -76,9 +76,10 @@ bool FolderCloudDigest::save(const Entries& entries, QString* error) const
         out << it.key() << entry.stamp.value_or(FileStamp()) << entry.readable << entry.error << entry.recordType
             << entry.changeTag << entry.modificationDate << entry.deleted << entry.madeFrom << entry.latestStamp;
     }
-    if (!QDir().mkpath(QFileInfo(m_path).path())) {
-        *error = QStringLiteral("The folder of %1 could not be made").arg(m_path);
+    const QString target = path();
+    if (!QDir().mkpath(QFileInfo(target).path())) {
+        *error = QStringLiteral("The folder of %1 could not be made").arg(target);
         return false;
     }
-    return AtomicFile::write(m_path, bytes, error);
+    return AtomicFile::write(target, bytes, error);
 }

@@ -35,7 +35,11 @@ public:
     using Entries = QHash<QString, Entry>;
 
     // The digest of `folder` as the device `deviceID` reads it.
-    FolderCloudDigest(const QString& folder, const QString& deviceID);
+    FolderCloudDigest(const QString& folder, const QString& deviceID)
+        : m_folder(folder)
+        , m_deviceID(deviceID)
+    {
+    }
 
     // What was kept; nothing when there is no digest or it cannot be read.
     Entries load() const;
@@ -43,5 +47,8 @@ public:
     bool save(const Entries& entries, QString* error) const;
 
 private:
-    QString m_path;
+    QString path() const;
+
+    QString m_folder;
+    QString m_deviceID;
 };
