@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <utility>
@@ -239,24 +240,10 @@ FolderCloudWorker::Version FolderCloudWorker::readVersion(const QString& source,
         }
     }
     ++s_versionReads;
-    const PropertyList::ReadResult read = PropertyList::read(path);
-    const QVariantMap stored = read.value.toMap();
-    VersionFile& file = version.file;
-    file.stamp = read.status == PropertyList::Status::NotFound ? std::nullopt : before;
-    file.readable = read.ok() && stored.value(RecordNameKey).toString() == recordName;
-    if (!file.readable) {
-        file.error = QStringLiteral("The record %1 could not be read: %2").arg(source, read.error);
-    } else {
-        file.recordType = stored.value(RecordTypeKey).toString();
-        file.changeTag = stored.value(ChangeTagKey).toString();
-        file.modificationDate = stored.value(ModificationDateKey).toDateTime();
-        file.deleted = stored.value(DeletedKey).toBool();
-        file.madeFrom = stored.value(MadeFromKey).toMap();
-        version.fields = stored.value(FieldsKey).toMap();
-        if (m_stampReader)
-            file.latestStamp = m_stampReader(version.record(recordName));
+    version.file = parsedVersion(path, source, recordName, before, m_stampReader, &version.fields);
+    const VersionFile& file = version.file;
+    if (file.readable)
         noteStamp(source, file.latestStamp);
-    }
     // Kept only as the file stood all through the reading, with a stamp
     // the next change is bound to move.
     if (file.stamp && FileStamp::of(path) == before && before->settled()) {
@@ -266,6 +253,70 @@ FolderCloudWorker::Version FolderCloudWorker::readVersion(const QString& source,
         m_filesChanged = m_files.remove(source) > 0 || m_filesChanged;
     }
     return version;
+}
+
+FolderCloudWorker::VersionFile FolderCloudWorker::parsedVersion(const QString& path, const QString& source,
+                                                                const QString& recordName,
+                                                                const std::optional<FileStamp>& before,
+                                                                const CloudDatabase::StampReader& stampReader,
+                                                                std::optional<QVariantMap>* fields)
+{
+    const PropertyList::ReadResult read = PropertyList::read(path);
+    const QVariantMap stored = read.value.toMap();
+    VersionFile file;
+    file.stamp = read.status == PropertyList::Status::NotFound ? std::nullopt : before;
+    file.readable = read.ok() && stored.value(RecordNameKey).toString() == recordName;
+    if (!file.readable) {
+        file.error = QStringLiteral("The record %1 could not be read: %2").arg(source, read.error);
+        return file;
+    }
+    file.recordType = stored.value(RecordTypeKey).toString();
+    file.changeTag = stored.value(ChangeTagKey).toString();
+    file.modificationDate = stored.value(ModificationDateKey).toDateTime();
+    file.deleted = stored.value(DeletedKey).toBool();
+    file.madeFrom = stored.value(MadeFromKey).toMap();
+    *fields = stored.value(FieldsKey).toMap();
+    if (stampReader)
+        file.latestStamp = stampReader({file.recordType, recordName, **fields, file.modificationDate, file.changeTag});
+    return file;
+}
+
+// A start with no digest to go by reads every version file: on every core,
+// into what the digest would have held, for the start's reading to take.
+void FolderCloudWorker::readAllVersionsAtOnce(const QStringList& recordNames)
+{
+    struct Unread
+    {
+        QString source;
+        QString recordName;
+        QString path;
+        std::optional<FileStamp> before;
+    };
+    QList<Unread> unread;
+    const QDir records(recordsFolder());
+    for (const QString& name : recordNames) {
+        for (const QString& source : versionSources(name)) {
+            const QString path = records.filePath(source);
+            if (const std::optional<FileStamp> before = FileStamp::of(path))
+                unread.append({source, name, path, before});
+        }
+    }
+    // Stopped, the worker reads no more: the database waits for it to go.
+    const auto parse = [stampReader = m_stampReader, stopping = &m_stopping](const Unread& file) {
+        std::optional<QVariantMap> fields;
+        return *stopping ? VersionFile()
+                         : parsedVersion(file.path, file.source, file.recordName, file.before, stampReader, &fields);
+    };
+    const QList<VersionFile> read = QtConcurrent::blockingMapped(unread, parse);
+    s_versionReads += int(read.size());
+    // Taken as readVersion takes a file: as it stood all through the reading.
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const Unread& file = unread.at(i);
+        if (read.at(i).stamp && file.before->settled() && FileStamp::of(file.path) == file.before) {
+            m_storedFiles.insert(file.source, read.at(i));
+            m_filesChanged = true;
+        }
+    }
 }
 
 // Only this device writes its versions, so one it did not write, or a sync

@@ -69,7 +69,10 @@ void FolderCloudWorker::start(const QDateTime& now)
         m_seenSequence.insert(device, newestSequence(entries));
     }
     m_storedFiles = m_digest.load();
-    for (const QString& name : recordNames()) {
+    const QStringList names = recordNames();
+    if (m_storedFiles.isEmpty())
+        readAllVersionsAtOnce(names);
+    for (const QString& name : names) {
         if (m_stopping)
             return;
         CloudError error;

@@ -58,11 +58,10 @@ public:
                           const QDateTime& now, CloudError* error);
     void subscribe(const QString& subscriptionID, const QString& recordType,
                    const QList<CloudDatabase::ChangeReason>& reasons);
-    // Reads the records after `after` (all, from the journals on, when it is
-    // empty) again, announces what others changed, and does the folder's
-    // upkeep; for a turn at most (a batch, or a few milliseconds), so that
-    // what comes meanwhile is not held up until every record was read. The
-    // record to go on after in the next turn, or "" once all were read.
+    // Reads the records after `after` (all, journals first, when empty) again,
+    // announces what others changed and does the folder's upkeep, for a turn
+    // (a batch, or a few milliseconds) so that what comes meanwhile is not held
+    // up; the record to go on after next turn, or "" once all were read.
     QString readChanges(const QDateTime& now, const QString& after);
     // Reads what the folder watch saw change (record names, or the journals);
     // false, reading nothing, when the records folder itself changed, which
@@ -157,6 +156,11 @@ private:
     QStringList recordNamesAfter(const QString& after);
     QStringList versionSources(const QString& recordName);
     Version readVersion(const QString& source, const QString& recordName, bool withFields);
+    // What the file says, read now, with the stamp it had before; on any thread.
+    static VersionFile parsedVersion(const QString& path, const QString& source, const QString& recordName,
+                                     const std::optional<FileStamp>& before,
+                                     const CloudDatabase::StampReader& stampReader, std::optional<QVariantMap>* fields);
+    void readAllVersionsAtOnce(const QStringList& recordNames);
     std::optional<View> viewOf(const QString& recordName, Depth depth, CloudError* error);
     // Tells once when a version of this device's is one it did not write.
     void noteOwnVersion(const QString& recordName, const Version& version);
