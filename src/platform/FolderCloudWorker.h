@@ -220,10 +220,10 @@ private:
     // the stamp of its journal then.
     QHash<QString, qlonglong> m_seenSequence;
     QHash<QString, FileStamp> m_journalStamps;
-    // The newest stamp read in each device's versions, and in any version:
-    // only stamps no more than a day ahead of this computer's clock.
-    QHash<QString, QString> m_newestStampOf;
-    QString m_newestStamp;
+    // The time of the newest stamp read in each device's versions, and in
+    // any version: only stamps no more than a day ahead of this computer's clock.
+    QHash<QString, QDateTime> m_newestWallTimeOf;
+    QDateTime m_newestWallTime;
     // The tag of this device's version of each record as it wrote it (or
     // found it first), and whether another writer of its id was told of.
     QHash<QString, QString> m_ownTags;
