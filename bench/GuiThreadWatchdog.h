@@ -102,7 +102,6 @@ public:
                     int timeoutMs = 10 * 60 * 1000)
     {
         QEventLoop loop;
-        profile("enable");
         startWatching();
         QTimer::singleShot(0, this, start);
         qint64 finishedAt = -1;
@@ -119,7 +118,6 @@ public:
         poll.start();
         loop.exec();
         Figures figures = stopWatching();
-        profile("disable");
         figures.finished = finishedAt >= 0;
         figures.elapsedMs = figures.finished ? double(finishedAt) : double(m_clock.elapsed());
         return figures;
@@ -128,6 +126,7 @@ public:
     // The same as two calls, for a step that is driven from outside.
     void startWatching()
     {
+        profile("enable");
         m_longestGapNs = 0;
         m_busyAtStartNs = Application::busyNs();
         m_backgroundCpuAtStartNs = backgroundCpuNs();
@@ -143,6 +142,7 @@ public:
     {
         tick();
         m_tick.stop();
+        profile("disable");
         Figures figures;
         figures.longestBlockMs = double(m_longestGapNs) / 1e6;
         if (qEnvironmentVariableIntValue("BENCH_SLOW_EVENTS") > 0)
@@ -155,14 +155,16 @@ public:
     }
 
     // One line of a table: the step, its longest block and busy time, and
-    // whether the block stays under `limitMs`.
-    static void printRow(const char* step, int bills, const Figures& figures, double limitMs = 50)
+    // whether the block stays under `limitMs`; then `note`, when given.
+    static void printRow(const char* step, int bills, const Figures& figures, double limitMs = 50,
+                         const char* note = "")
     {
-        std::printf("  %-58s %6d %9.1f %9.1f %9.1f   (< %3.0f) %s\n", step, bills, figures.longestBlockMs,
+        std::printf("  %-58s %6d %9.1f %9.1f %9.1f   (< %3.0f) %s%s%s\n", step, bills, figures.longestBlockMs,
                     figures.busyMs, figures.backgroundCpuMs, limitMs,
                     !figures.finished                  ? "DID NOT FINISH"
                     : figures.longestBlockMs < limitMs ? "met"
-                                                       : "MISSED");
+                                                       : "MISSED",
+                    *note ? "; " : "", note);
         std::fflush(stdout);
     }
     static void printHeader()

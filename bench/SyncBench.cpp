@@ -7,7 +7,10 @@
 // sync on from the first paint until sync is idle (an earlier run left the
 // bills in step), changes arriving by file
 // while the program runs, and logging a payment and saving an item through
-// their Save buttons with sync on (until the upload is written).
+// their Save buttons with sync on (until the upload is written). Two rows
+// time changes of another computer from their landing in the shared folder
+// until the bill file here holds them: landing during a full pass, and
+// during a start-up (the program quit and started again).
 //
 // Each step runs in a program wired as main() wires it, from the event loop,
 // watched by GuiThreadWatchdog: the longest single block of the GUI thread
@@ -37,6 +40,7 @@
 #include <memory>
 #include <optional>
 
+#include "ArrivalClock.h"
 #include "BenchStore.h"
 #include "FirebaseBenchProgram.h"
 #include "GuiThreadWatchdog.h"
@@ -110,6 +114,13 @@ public:
         store.env.cloud = &channels;
         passOfAnEarlierRun();
 
+        launch();
+    }
+
+    // Makes the sync database, the sync engine and the window as main()
+    // does.
+    void launch()
+    {
         QElapsedTimer made;
         made.start();
         container = std::make_unique<FolderCloudContainer>(shared.path(), seed.thisDevice);
@@ -135,6 +146,16 @@ public:
         delegate->awakeFromNib();
     }
 
+    // Closes the window and ends the engines, as quitting does.
+    void quit()
+    {
+        screens.reset();
+        delegate.reset();
+        channels.setEngine(nullptr);
+        engine.reset();
+        container.reset();
+    }
+
     // The full pass of an earlier run, over a database of its own, leaves
     // the bills in step with the cloud as a returning user's program finds
     // them.
@@ -142,6 +163,7 @@ public:
     {
         // Those runs were long ago: a file only just written is not relied on.
         waitUntilSettled(store.env.defaultDataFolder);
+        waitUntilSettled(shared.path());
         FolderCloudContainer earlier(shared.path(), seed.thisDevice);
         earlier.folderDatabase()->setClock([this] { return store.clock.now(); });
         OrvaneCloudManager earlierEngine(earlier, store.env);
@@ -170,21 +192,26 @@ public:
 
     // Starts the program; the watch begins once the window has painted and
     // ends when the first pass is over and sync has settled.
-    GuiThreadWatchdog::Figures startUp()
+    // `painted` runs at the first paint, and the watch goes on until
+    // `alsoOver` holds too.
+    GuiThreadWatchdog::Figures startUp(
+        const std::function<void()>& painted = [] {}, const std::function<bool()>& alsoOver = [] { return true; })
     {
         GuiThreadWatchdog watchdog;
-        bool painted = false;
+        bool wasPainted = false;
         const int passesBefore = passes;
         QObject::connect(delegate.get(), &BWAppDelegate::startUpStepDone, [&](const QString& step) {
-            if (step == "mainWindowShown" && !painted) {
-                painted = true;
+            if (step == "mainWindowShown" && !wasPainted) {
+                wasPainted = true;
                 watchdog.startWatching();
+                painted();
             }
         });
         delegate->applicationDidFinishLaunching();
         QElapsedTimer waited;
         waited.start();
-        const bool passed = QTest::qWaitFor([&] { return painted && passes > passesBefore; }, 30 * 60 * 1000);
+        const bool passed
+            = QTest::qWaitFor([&] { return wasPainted && passes > passesBefore && alsoOver(); }, 30 * 60 * 1000);
         QTest::qWait(500);   // what the pass left queued
         GuiThreadWatchdog::Figures figures = watchdog.stopWatching();
         figures.finished = passed;
@@ -230,6 +257,8 @@ struct Step
     std::function<void(SyncProgram&)> start;
     std::function<bool(SyncProgram&)> finished;
     int settleMs = 300;
+    // What the row tells beside the columns.
+    std::function<QString()> note = [] { return QString(); };
 };
 
 // The bills another computer changes, a new ten for each step.
@@ -241,8 +270,19 @@ QStringList changedBills(SyncProgram& program)
     return chosen;
 }
 
+// Changes of bills another computer changed, ready to land while a step
+// runs; their numbers follow those of changeElsewhere's.
+std::unique_ptr<ArrivalClock> arrivalsFor(SyncProgram& program)
+{
+    static int firstChange = 1000;
+    firstChange += 100;
+    return std::make_unique<ArrivalClock>(program.seed, program.store.env.defaultDataFolder, changedBills(program),
+                                          firstChange, program.store.clock.now().addSecs(-600).toUTC());
+}
+
 QList<Step> steps()
 {
+    static std::unique_ptr<ArrivalClock> arrivals;
     static int passesBefore = 0;
     static QStringList changed;
     static int changeNumber = 0;
@@ -258,7 +298,7 @@ QList<Step> steps()
     };
     const auto allArrived = [](SyncProgram& program) {
         for (const QString& id : changed) {
-            if (program.storedName(id) != QStringLiteral("Changed elsewhere %1").arg(changeNumber))
+            if (program.storedName(id) != SyncFolderSeed::changedName(changeNumber))
                 return false;
         }
         return true;
@@ -279,6 +319,21 @@ QList<Step> steps()
              (void)QtConcurrent::run([&program, changeElsewhere] { changeElsewhere(program); });
          },
          allArrived},
+        {"arrival-pass", "changes landing during a full pass, until written",
+         [=](SyncProgram& program) {
+             countPasses(program);
+             arrivals = arrivalsFor(program);
+         },
+         [](SyncProgram& program) {
+             program.engine->fetchAndUploadAllRecords();
+             arrivals->begin();
+         },
+         [=](SyncProgram& program) {
+             if (passed(program))
+                 arrivals->endLandings();
+             return passed(program) && arrivals->settled();
+         },
+         300, [] { return arrivals->summary(); }},
         {"payment", "a payment logged (the panel's Save), uploaded",
          [](SyncProgram& program) {
              versionBefore = FileStamp::of(program.seed.versionPath(program.ids.value(7), program.seed.thisDevice));
@@ -338,6 +393,9 @@ bool isChosen(const QStringList& chosen, const char* name)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the runs keep between starts stays with this run.
+    const QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     GuiThreadWatchdog::Application app(argc, argv);
     if (!qEnvironmentVariableIsSet("SYNCBENCH_LOG")) QLoggingCategory::setFilterRules(QStringLiteral("orvane.info=false"));
 
@@ -352,7 +410,8 @@ int main(int argc, char** argv)
     const int timeoutMs = timeoutArgument > 0 ? arguments.value(timeoutArgument + 1).toInt() * 1000 : 10 * 60 * 1000;
     const QList<Step> folderSteps = steps();
     const bool anyFolderStep = std::any_of(folderSteps.cbegin(), folderSteps.cend(),
-                                           [&](const Step& step) { return isChosen(chosen, step.name); });
+                                           [&](const Step& step) { return isChosen(chosen, step.name); })
+                               || isChosen(chosen, "arrival-startup");
 
     if (anyFolderStep) {
         std::printf("Folder sync with three computers' versions: the GUI thread's longest block and busy time per "
@@ -376,7 +435,23 @@ int main(int argc, char** argv)
             const GuiThreadWatchdog::Figures figures = watchdog.measure(
                 [&] { step.start(program); }, [&] { return step.finished(program); }, step.settleMs, timeoutMs);
             GuiThreadWatchdog::printRow(QStringLiteral("%1 [%2]").arg(step.title, step.name).toUtf8().constData(),
-                                        bills, figures, kTargetMs);
+                                        bills, figures, kTargetMs, step.note().toUtf8().constData());
+        }
+        if (isChosen(chosen, "arrival-startup")) {
+            // Quit and started again, with changes landing from the first
+            // paint until the start-up's pass is over.
+            program.quit();
+            const std::unique_ptr<ArrivalClock> arrivals = arrivalsFor(program);
+            program.launch();
+            const int passesBefore = program.passes;
+            const auto allWritten = [&] {
+                if (program.passes > passesBefore)
+                    arrivals->endLandings();
+                return arrivals->settled();
+            };
+            const GuiThreadWatchdog::Figures figures = program.startUp([&] { arrivals->begin(); }, allWritten);
+            GuiThreadWatchdog::printRow("changes landing during a start-up, until written [arrival-startup]", bills,
+                                        figures, kTargetMs, arrivals->summary().toUtf8().constData());
         }
     }
 

@@ -8,6 +8,7 @@
 // take longer than the measurements.
 
 #include <QDateTime>
+#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -99,6 +100,15 @@ struct SyncFolderSeed
     // own made from every version it had.
     void changeElsewhere(const QString& id, int change, const QDateTime& date)
     {
+        const QString part = versionPath(id, otherDevices.first()) + ".part";
+        prepareChangeElsewhere(id, change, date, part);
+        QFile::remove(versionPath(id, otherDevices.first()));
+        QFile::rename(part, versionPath(id, otherDevices.first()));
+    }
+
+    // The same change written whole at `path`, for land() to bring in.
+    void prepareChangeElsewhere(const QString& id, int change, const QDateTime& date, const QString& path)
+    {
         CloudRecord held;
         held.recordType = OrvaneCloudManager::BillRecordType;
         held.recordName = id;
@@ -114,7 +124,7 @@ struct SyncFolderSeed
         const BWPayment payment{12.5 + change, laptop.clock.now(), QStringLiteral("From the laptop %1").arg(change), {}};
         BWPaymentLogger(laptop.env).recordPayment(payment, loaded);
         QVariantMap renamed = PropertyList::read(file).value.toMap();
-        renamed.insert(BillKeys::Name, QStringLiteral("Changed elsewhere %1").arg(change));
+        renamed.insert(BillKeys::Name, changedName(change));
         BWBill(laptop.env).rewriteBill(renamed, false, false);
 
         const QVariantMap changed = PropertyList::read(file).value.toMap();
@@ -123,9 +133,26 @@ struct SyncFolderSeed
             const QVariantMap version = PropertyList::read(versionPath(id, device)).value.toMap();
             madeFrom.insert(id + "/" + device + ".plist", version.value("ChangeTag"));
         }
-        writeVersion(id, OrvaneCloudManager::BillRecordType, otherDevices.first(),
-                     OrvaneCloudManager::convertBill(changed, date, CloudRecord()).fields, date, madeFrom);
+        PropertyList::write(
+            path, QVariantMap{{"RecordType", OrvaneCloudManager::BillRecordType},
+                              {"RecordName", id},
+                              {"ModificationDate", date},
+                              {"ChangeTag", BWUIDMaker::makeUID()},
+                              {"Fields", OrvaneCloudManager::convertBill(changed, date, CloudRecord()).fields},
+                              {"Deleted", false},
+                              {"MadeFrom", madeFrom}});
     }
+
+    // Brings a change prepared at `path` in as a sync service does: one
+    // rename over the version it replaces.
+    bool land(const QString& path, const QString& id) const
+    {
+        return std::rename(QFile::encodeName(path).constData(),
+                           QFile::encodeName(versionPath(id, otherDevices.first())).constData())
+               == 0;
+    }
+
+    static QString changedName(int change) { return QStringLiteral("Changed elsewhere %1").arg(change); }
 
     // The stamps of the computer that changes bills elsewhere.
     HybridLogicalClock laptopStamps{otherDevices.first()};

@@ -29,7 +29,16 @@ FolderCloudDatabase::FolderCloudDatabase(const QString& folder, const QString& d
     connect(&m_deliverLater, &QTimer::timeout, this, &FolderCloudDatabase::deliver);
     m_thread.setObjectName(QStringLiteral("Cloud folder"));
     m_thread.start();
-    onWorker([](FolderCloudWorker& worker, const QDateTime& now) { worker.start(now); });
+    // The engine hands over its merger and version tests as it is made:
+    // the start, which reads every version, comes after them, at the next
+    // turn or before the first call, whichever is sooner.
+    QTimer::singleShot(0, this, &FolderCloudDatabase::startWorker);
+}
+
+void FolderCloudDatabase::startWorker()
+{
+    if (!std::exchange(m_started, true))
+        onWorker([](FolderCloudWorker& worker, const QDateTime& now) { worker.start(now); });
 }
 
 FolderCloudDatabase::~FolderCloudDatabase()
@@ -67,7 +76,7 @@ QString FolderCloudDatabase::conflictCopyOriginal(const QString& fileName)
 
 void FolderCloudDatabase::fetchRecord(const QString& recordName, FetchCompletion completion)
 {
-    onWorker([this, recordName, completion](FolderCloudWorker& worker, const QDateTime& now) {
+    onStartedWorker([this, recordName, completion](FolderCloudWorker& worker, const QDateTime& now) {
         const auto [record, error] = worker.fetch(recordName, now);
         post([completion, record, error] { completion(record, error); });
     });
@@ -75,7 +84,7 @@ void FolderCloudDatabase::fetchRecord(const QString& recordName, FetchCompletion
 
 void FolderCloudDatabase::saveRecord(const CloudRecord& record, SaveCompletion completion)
 {
-    onWorker([this, record, completion](FolderCloudWorker& worker, const QDateTime& now) {
+    onStartedWorker([this, record, completion](FolderCloudWorker& worker, const QDateTime& now) {
         const FolderCloudWorker::SaveResult result = worker.save(record, now);
         post([completion, result] { completion(result.record, result.error); });
     });
@@ -83,7 +92,7 @@ void FolderCloudDatabase::saveRecord(const CloudRecord& record, SaveCompletion c
 
 void FolderCloudDatabase::deleteRecord(const QString& recordName, DeleteCompletion completion)
 {
-    onWorker([this, recordName, completion](FolderCloudWorker& worker, const QDateTime& now) {
+    onStartedWorker([this, recordName, completion](FolderCloudWorker& worker, const QDateTime& now) {
         const CloudError error = worker.remove(recordName, now);
         post([completion, error] { completion(error); });
     });
@@ -97,7 +106,7 @@ void FolderCloudDatabase::queryRecords(const QString& recordType, const QString&
 void FolderCloudDatabase::queryChangedRecords(const QString& recordType, const QString& cursor,
                                               const QHash<QString, QString>& knownTags, QueryCompletion completion)
 {
-    onWorker([this, recordType, cursor, knownTags, completion](FolderCloudWorker& worker, const QDateTime& now) {
+    onStartedWorker([this, recordType, cursor, knownTags, completion](FolderCloudWorker& worker, const QDateTime& now) {
         CloudError error;
         const CloudQueryBatch batch = worker.query(recordType, cursor, knownTags, now, &error);
         post([completion, batch, error] { completion(batch, error); });
@@ -107,10 +116,12 @@ void FolderCloudDatabase::queryChangedRecords(const QString& recordType, const Q
 void FolderCloudDatabase::saveSubscription(const QString& subscriptionID, const QString& recordType,
                                            const QList<ChangeReason>& reasons, DeleteCompletion completion)
 {
-    onWorker([this, subscriptionID, recordType, reasons, completion](FolderCloudWorker& worker, const QDateTime& now) {
-        worker.subscribe(subscriptionID, recordType, reasons, now);
-        post([completion] { completion(CloudError::ok()); });
+    onStartedWorker([subscriptionID, recordType, reasons](FolderCloudWorker& worker, const QDateTime&) {
+        worker.subscribe(subscriptionID, recordType, reasons);
     });
+    // The folder may have come since the worker started, and what others
+    // left in it meanwhile is taken in now.
+    readChanges([completion] { completion(CloudError::ok()); });
 }
 
 void FolderCloudDatabase::setRecordMerger(RecordMerger merger)
@@ -137,19 +148,39 @@ void FolderCloudDatabase::setBatchSize(int size)
 
 void FolderCloudDatabase::readChanges(std::function<void()> done)
 {
-    onWorker([this, done](FolderCloudWorker& worker, const QDateTime& now) {
-        worker.readChanges(now);
-        if (done)
-            post(done);
+    readChangesAfter(QString(), std::move(done));
+}
+
+void FolderCloudDatabase::readChangesAfter(const QString& after, std::function<void()> done)
+{
+    onStartedWorker([this, after, done](FolderCloudWorker& worker, const QDateTime& now) {
+        const QString next = worker.readChanges(now, after);
+        // The rest is asked for from here, behind whatever was asked of the
+        // worker meanwhile: a change the watch saw, the fetch it led to.
+        post([this, next, done] {
+            if (!next.isEmpty())
+                readChangesAfter(next, done);
+            else if (done)
+                done();
+        });
     });
 }
 
 void FolderCloudDatabase::readPending(const QSet<QString>& pending)
 {
-    onWorker([pending](FolderCloudWorker& worker, const QDateTime& now) { worker.readPending(pending, now); });
+    onStartedWorker([this, pending](FolderCloudWorker& worker, const QDateTime& now) {
+        if (!worker.readPending(pending, now))
+            post([this] { readChanges(); });
+    });
 }
 
 // ---- Threads ---------------------------------------------------------------------
+
+void FolderCloudDatabase::onStartedWorker(std::function<void(FolderCloudWorker&, const QDateTime& now)> work)
+{
+    startWorker();
+    onWorker(std::move(work));
+}
 
 void FolderCloudDatabase::onWorker(std::function<void(FolderCloudWorker&, const QDateTime&)> work)
 {
@@ -169,7 +200,7 @@ bool FolderCloudDatabase::isIdle() const
     // asked for is in the mailbox before the watch forgets it, and an answer
     // is in the mailbox before its call counts as run.
     QMutexLocker lock(&m_mailboxMutex);
-    return m_mailbox.isEmpty() && m_onWorker == 0 && !m_worker->readsPending();
+    return m_started && m_mailbox.isEmpty() && m_onWorker == 0 && !m_worker->readsPending();
 }
 
 void FolderCloudDatabase::post(std::function<void()> call)

@@ -91,8 +91,10 @@ public:
 
     // Reads every record again, announces those another device changed, and
     // takes over what a sync service or the earlier layout left; `done` runs
-    // once that is over. The folder watch reads single records as their
-    // files arrive; tests may call it.
+    // once that is over. It goes in turns of the worker, between which what
+    // was asked meanwhile runs: a change that comes during it is not held up
+    // until it ends. The folder watch reads single records as their files
+    // arrive; tests may call it.
     void readChanges(std::function<void()> done = {});
     // Reads what the folder watch saw change.
     void readPending(const QSet<QString>& pending);
@@ -109,8 +111,12 @@ public:
     static constexpr qint64 FreshCopySeconds = 5;
 
 private:
-    // Runs `work` on the worker's thread, in the order of the calls.
+    void startWorker();
+    void readChangesAfter(const QString& after, std::function<void()> done);
+    // Runs `work` on the worker's thread, in the order of the calls; the
+    // second once the worker started.
     void onWorker(std::function<void(FolderCloudWorker&, const QDateTime& now)> work);
+    void onStartedWorker(std::function<void(FolderCloudWorker&, const QDateTime& now)> work);
     // Queues a call for this object's thread.
     void post(std::function<void()> call);
     // Runs the queued calls for a few milliseconds, and the rest later.
@@ -119,6 +125,7 @@ private:
     std::function<QDateTime()> m_clock;
     QThread m_thread;
     FolderCloudWorker* m_worker;
+    bool m_started = false;
     // Calls handed to the worker and not yet run there.
     std::atomic<int> m_onWorker = 0;
     mutable QMutex m_mailboxMutex;

@@ -7,6 +7,7 @@
 #include "platform/FolderCloudFormat.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -17,29 +18,39 @@ namespace {
 // File events come in bursts (a sync service writes a temporary file and
 // renames it); the records they touch are read once the burst is over.
 constexpr int ReadDelayMilliseconds = 20;
+// How long a turn of a full read may keep the worker from the rest.
+constexpr int TurnMilliseconds = 25;
 
 }  // namespace
 
-void FolderCloudWorker::readChanges(const QDateTime& now)
+QString FolderCloudWorker::readChanges(const QDateTime& now, const QString& after)
 {
     m_now = now;
     if (!makeSubfolders())
-        return;
-    readJournals();
-    for (const QString& name : recordNames()) {
+        return {};
+    if (after.isEmpty())
+        readJournals();
+    QElapsedTimer turn;
+    turn.start();
+    int read = 0;
+    for (const QString& name : recordNamesAfter(after)) {
         if (m_stopping)
-            return;
+            return {};
         readRecordChanges(name);
+        if (++read == m_batchSize || turn.elapsed() >= TurnMilliseconds)
+            return name;
     }
+    saveDigest();
     watch();
+    return {};
 }
 
-void FolderCloudWorker::readPending(const QSet<QString>& pending, const QDateTime& now)
+bool FolderCloudWorker::readPending(const QSet<QString>& pending, const QDateTime& now)
 {
     // The records folder itself changed: a record new here, a file of the
     // earlier layout or a conflict copy of one.
     if (pending.contains(AllRecordsRead))
-        return readChanges(now);
+        return false;
     m_now = now;
     // A device writes its version before the journal entry that tells of
     // it: the journals are read first, whose entries say what changed.
@@ -49,6 +60,7 @@ void FolderCloudWorker::readPending(const QSet<QString>& pending, const QDateTim
             readRecordChanges(name);
     }
     watch();
+    return true;
 }
 
 // Each change another device's journal tells of is announced as it was

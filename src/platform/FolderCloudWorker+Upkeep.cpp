@@ -165,10 +165,16 @@ void FolderCloudWorker::noteStamp(const QString& source, const QString& stamp)
     // A stamp far ahead tells of a clock, not of time.
     if (stamp.isEmpty() || HybridLogicalClock::isFarAhead(stamp, m_now))
         return;
-    m_newestStamp = std::max(m_newestStamp, stamp);
+    // Kept as times, which a pass compares for every version it reads.
+    const QDateTime wall = HybridLogicalClock::wallTimeOf(stamp);
+    const auto keepNewer = [&wall](QDateTime& newest) {
+        if (!newest.isValid() || wall > newest)
+            newest = wall;
+    };
+    keepNewer(m_newestWallTime);
     const QString device = deviceOfSource(source);
     if (!device.isEmpty())
-        m_newestStampOf[device] = std::max(m_newestStampOf.value(device), stamp);
+        keepNewer(m_newestWallTimeOf[device]);
 }
 
 // A device is silent when its versions carry no stamp of the last
@@ -178,15 +184,13 @@ void FolderCloudWorker::noteStamp(const QString& source, const QString& stamp)
 QList<FolderCloudWorker::Version> FolderCloudWorker::silentVersions(const View& view) const
 {
     QList<Version> silent;
-    if (m_newestStamp.isEmpty())
+    if (!m_newestWallTime.isValid())
         return silent;
-    const QDateTime silentBefore
-        = std::min(m_now, HybridLogicalClock::wallTimeOf(m_newestStamp)).addDays(-FolderCloudDatabase::SilentDeviceDays);
+    const QDateTime silentBefore = std::min(m_now, m_newestWallTime).addDays(-FolderCloudDatabase::SilentDeviceDays);
     for (const Version& version : view.versions) {
         const QString device = deviceOfSource(version.source);
-        const QString newest = m_newestStampOf.value(device);
-        if (!version.leftover && !device.isEmpty() && device != m_deviceID && !newest.isEmpty()
-            && HybridLogicalClock::wallTimeOf(newest) < silentBefore)
+        const QDateTime newest = m_newestWallTimeOf.value(device);
+        if (!version.leftover && !device.isEmpty() && device != m_deviceID && newest.isValid() && newest < silentBefore)
             silent.append(version);
     }
     return silent;
@@ -237,8 +241,10 @@ int FolderCloudWorker::removeHeld(const QString& recordName, const QList<Version
         // A silent device's version has stood in the folder for long.
         const Removal removal
             = removeAsRead(records.filePath(goner.source), *read.file.stamp, goner.leftover ? recordName : QString());
-        if (removal == Removal::Removed)
+        if (removal == Removal::Removed) {
             m_files.remove(goner.source);
+            m_filesChanged = true;
+        }
         if (removal != Removal::Kept)
             ++taken;
     }

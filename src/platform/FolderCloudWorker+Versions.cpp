@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QtConcurrent>
 
 #include <algorithm>
 #include <utility>
@@ -177,6 +178,14 @@ QStringList FolderCloudWorker::recordNames()
     return m_recordNames;
 }
 
+QStringList FolderCloudWorker::recordNamesAfter(const QString& after)
+{
+    if (after.isEmpty())
+        return recordNames();
+    relistRecords(true);
+    return QStringList(std::upper_bound(m_recordNames.cbegin(), m_recordNames.cend(), after), m_recordNames.cend());
+}
+
 // The files that hold versions of a record: each device's, the conflict
 // copies of them, and the record file of the earlier layout with its
 // conflict copies. Asked for every record of a pass, it lists the records
@@ -220,35 +229,99 @@ FolderCloudWorker::Version FolderCloudWorker::readVersion(const QString& source,
         version.file = *known;
         return version;
     }
+    if (const auto stored = m_storedFiles.find(source); stored != m_storedFiles.end()) {
+        const VersionFile file = *stored;
+        m_storedFiles.erase(stored);
+        // As an earlier run read it, the stamp not having moved since.
+        if (!withFields && before && file.stamp == before) {
+            m_files.insert(source, file);
+            noteStamp(source, file.latestStamp);
+            version.file = file;
+            return version;
+        }
+    }
+    ++s_versionReads;
+    version.file = parsedVersion(path, source, recordName, before, m_stampReader, &version.fields);
+    const VersionFile& file = version.file;
+    if (file.readable)
+        noteStamp(source, file.latestStamp);
+    // Kept only as the file stood all through the reading, with a stamp
+    // the next change is bound to move.
+    if (file.stamp && FileStamp::of(path) == before && before->settled()) {
+        m_filesChanged = m_filesChanged || known == m_files.cend() || known->stamp != file.stamp;
+        m_files.insert(source, file);
+    } else {
+        m_filesChanged = m_files.remove(source) > 0 || m_filesChanged;
+    }
+    return version;
+}
+
+FolderCloudWorker::VersionFile FolderCloudWorker::parsedVersion(const QString& path, const QString& source,
+                                                                const QString& recordName,
+                                                                const std::optional<FileStamp>& before,
+                                                                const CloudDatabase::StampReader& stampReader,
+                                                                std::optional<QVariantMap>* fields)
+{
     const PropertyList::ReadResult read = PropertyList::read(path);
     const QVariantMap stored = read.value.toMap();
-    VersionFile& file = version.file;
+    VersionFile file;
     file.stamp = read.status == PropertyList::Status::NotFound ? std::nullopt : before;
     file.readable = read.ok() && stored.value(RecordNameKey).toString() == recordName;
     if (!file.readable) {
         file.error = QStringLiteral("The record %1 could not be read: %2").arg(source, read.error);
-    } else {
-        file.recordType = stored.value(RecordTypeKey).toString();
-        file.changeTag = stored.value(ChangeTagKey).toString();
-        file.modificationDate = stored.value(ModificationDateKey).toDateTime();
-        file.deleted = stored.value(DeletedKey).toBool();
-        file.madeFrom = stored.value(MadeFromKey).toMap();
-        // A pass holds the fields of a batch of records at once: their
-        // payments are held packed.
-        QVariantMap fields = stored.value(FieldsKey).toMap();
-        PackedList::packValuesOf(fields);
-        version.fields = std::move(fields);
-        if (m_stampReader)
-            file.latestStamp = m_stampReader(version.record(recordName));
-        noteStamp(source, file.latestStamp);
+        return file;
     }
-    // Kept only as the file stood all through the reading, with a stamp
-    // the next change is bound to move.
-    if (file.stamp && FileStamp::of(path) == before && before->settled())
-        m_files.insert(source, file);
-    else
-        m_files.remove(source);
-    return version;
+    file.recordType = stored.value(RecordTypeKey).toString();
+    file.changeTag = stored.value(ChangeTagKey).toString();
+    file.modificationDate = stored.value(ModificationDateKey).toDateTime();
+    file.deleted = stored.value(DeletedKey).toBool();
+    file.madeFrom = stored.value(MadeFromKey).toMap();
+    // A pass holds the fields of a batch of records at once: their payments
+    // are held packed.
+    QVariantMap packed = stored.value(FieldsKey).toMap();
+    PackedList::packValuesOf(packed);
+    *fields = std::move(packed);
+    if (stampReader)
+        file.latestStamp = stampReader({file.recordType, recordName, **fields, file.modificationDate, file.changeTag});
+    return file;
+}
+
+// A start with no digest to go by reads every version file: on every core,
+// into what the digest would have held, for the start's reading to take.
+void FolderCloudWorker::readAllVersionsAtOnce(const QStringList& recordNames)
+{
+    struct Unread
+    {
+        QString source;
+        QString recordName;
+        QString path;
+        std::optional<FileStamp> before;
+    };
+    QList<Unread> unread;
+    const QDir records(recordsFolder());
+    for (const QString& name : recordNames) {
+        for (const QString& source : versionSources(name)) {
+            const QString path = records.filePath(source);
+            if (const std::optional<FileStamp> before = FileStamp::of(path))
+                unread.append({source, name, path, before});
+        }
+    }
+    // Stopped, the worker reads no more: the database waits for it to go.
+    const auto parse = [stampReader = m_stampReader, stopping = &m_stopping](const Unread& file) {
+        std::optional<QVariantMap> fields;
+        return *stopping ? VersionFile()
+                         : parsedVersion(file.path, file.source, file.recordName, file.before, stampReader, &fields);
+    };
+    const QList<VersionFile> read = QtConcurrent::blockingMapped(unread, parse);
+    s_versionReads += int(read.size());
+    // Taken as readVersion takes a file: as it stood all through the reading.
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        const Unread& file = unread.at(i);
+        if (read.at(i).stamp && file.before->settled() && FileStamp::of(file.path) == file.before) {
+            m_storedFiles.insert(file.source, read.at(i));
+            m_filesChanged = true;
+        }
+    }
 }
 
 // Only this device writes its versions, so one it did not write, or a sync
@@ -371,4 +444,16 @@ CloudRecord FolderCloudWorker::mergedRecord(const QString& recordName, QList<Ver
     }
     merged.recordName = recordName;
     return merged;
+}
+
+void FolderCloudWorker::saveDigest()
+{
+    if (!std::exchange(m_filesChanged, false))
+        return;
+    QString error;
+    if (!m_digest.save(m_files, &error)) {
+        // Only the next start is slower: it reads the files again.
+        m_filesChanged = true;
+        Log::line(QStringLiteral("Could not keep what the cloud folder's files hold: %1").arg(error));
+    }
 }

@@ -28,6 +28,7 @@ FolderCloudWorker::FolderCloudWorker(const QString& folder, const QString& devic
     , m_deviceID(deviceID)
     , m_database(database)
     , m_post(std::move(post))
+    , m_digest(folder, deviceID)
 {
 }
 
@@ -67,7 +68,11 @@ void FolderCloudWorker::start(const QDateTime& now)
         const QVariantList entries = journalEntries(journals.filePath(file)).value_or(QVariantList());
         m_seenSequence.insert(device, newestSequence(entries));
     }
-    for (const QString& name : recordNames()) {
+    m_storedFiles = m_digest.load();
+    const QStringList names = recordNames();
+    if (m_storedFiles.isEmpty())
+        readAllVersionsAtOnce(names);
+    for (const QString& name : names) {
         if (m_stopping)
             return;
         CloudError error;
@@ -77,6 +82,9 @@ void FolderCloudWorker::start(const QDateTime& now)
                 m_knownTypes.insert(name, view->recordType);
         }
     }
+    // What the digest kept of files no longer there goes with it.
+    m_storedFiles.clear();
+    saveDigest();
     watch();
 }
 
@@ -205,16 +213,15 @@ CloudQueryBatch FolderCloudWorker::query(const QString& recordType, const QStrin
             lastRead = name;
         }
     }
+    if (batch.cursor.isEmpty() && !m_stopping)
+        saveDigest();
     return batch;
 }
 
 void FolderCloudWorker::subscribe(const QString& subscriptionID, const QString& recordType,
-                                  const QList<CloudDatabase::ChangeReason>& reasons, const QDateTime& now)
+                                  const QList<CloudDatabase::ChangeReason>& reasons)
 {
     m_subscriptions.insert(subscriptionID, {recordType, reasons});
-    // The folder may have come since the worker started, and what others
-    // left in it meanwhile is taken in now.
-    readChanges(now);
 }
 
 // ---- Writing ---------------------------------------------------------------------

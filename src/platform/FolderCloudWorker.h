@@ -2,6 +2,7 @@
 
 #include "platform/CloudDatabase.h"
 #include "platform/FileStamp.h"
+#include "platform/FolderCloudDigest.h"
 
 #include <QHash>
 #include <QMap>
@@ -25,7 +26,9 @@ class QFileSystemWatcher;
 // stamp, and each folder's listing with the folder's: a pass over a folder
 // in which nothing changed reads stamps, not contents. A file that changes
 // while it is read, or changed too lately for its stamp to move with the
-// next change, is not kept, and is read again next time.
+// next change, is not kept, and is read again next time. What was kept of
+// the version files outlives the worker in a digest, which the next start
+// takes each file's word from while its stamp stands.
 class FolderCloudWorker : public QObject
 {
     Q_OBJECT
@@ -54,17 +57,22 @@ public:
     CloudQueryBatch query(const QString& recordType, const QString& cursor, const QHash<QString, QString>& knownTags,
                           const QDateTime& now, CloudError* error);
     void subscribe(const QString& subscriptionID, const QString& recordType,
-                   const QList<CloudDatabase::ChangeReason>& reasons, const QDateTime& now);
-    // Reads every record again, announces what others changed, and does the
-    // folder's upkeep.
-    void readChanges(const QDateTime& now);
-    // Reads what the folder watch saw change (record names, or the two below).
-    void readPending(const QSet<QString>& pending, const QDateTime& now);
+                   const QList<CloudDatabase::ChangeReason>& reasons);
+    // Reads the records after `after` (all, journals first, when empty) again,
+    // announces what others changed and does the folder's upkeep, for a turn
+    // (a batch, or a few milliseconds) so that what comes meanwhile is not held
+    // up; the record to go on after next turn, or "" once all were read.
+    QString readChanges(const QDateTime& now, const QString& after);
+    // Reads what the folder watch saw change (record names, or the journals);
+    // false, reading nothing, when the records folder itself changed, which
+    // is for readChanges.
+    bool readPending(const QSet<QString>& pending, const QDateTime& now);
     void setRecordMerger(CloudDatabase::RecordMerger merger) { m_merger = std::move(merger); }
     void setVersionTests(CloudDatabase::StampReader latestStamp, CloudDatabase::HoldsTest holds);
     // This device's versions and journal go under `deviceID` from now on;
     // those under the old id are another device's.
     void setDeviceID(const QString& deviceID);
+    // Records sent per query batch, and read at most per turn of a full read.
     void setBatchSize(int size) { m_batchSize = qMax(1, size); }
 
     // ---- From any thread ----
@@ -73,8 +81,10 @@ public:
     // The watch saw changes not yet handed over to be read, or a file waits
     // to stand long enough to go.
     bool readsPending() const { return m_readsPending || m_readsLater > 0; }
-    // How often any worker listed the records folder and made its index.
+    // How often any worker listed the records folder and made its index,
+    // and read a version file.
     static int recordsIndexings() { return s_recordsIndexings; }
+    static int versionReads() { return s_versionReads; }
 
     static inline const QString AllRecordsRead = QStringLiteral("records");
     static inline const QString JournalsRead = QStringLiteral("journal");
@@ -85,19 +95,7 @@ private:
         QString recordType;
         QList<CloudDatabase::ChangeReason> reasons;
     };
-    // What a version file says, but its fields.
-    struct VersionFile
-    {
-        std::optional<FileStamp> stamp;  // none: the file is gone
-        bool readable = false;
-        QString error;
-        QString recordType;
-        QString changeTag;
-        QDateTime modificationDate;
-        bool deleted = false;
-        QVariantMap madeFrom;  // source -> change tag of the versions it merged
-        QString latestStamp;   // of its fields
-    };
+    using VersionFile = FolderCloudDigest::Entry;
     struct Version
     {
         QString source;  // the file's path under records/
@@ -154,13 +152,22 @@ private:
     bool relist(const QString& path, Listing& cached, bool sinceSeen = false) const;
     void relistRecords(bool sinceSeen);
     QStringList recordNames();
+    // Those after `after`, by the listing that a pass going on made unless
+    // the folder changed since.
+    QStringList recordNamesAfter(const QString& after);
     QStringList versionSources(const QString& recordName);
     Version readVersion(const QString& source, const QString& recordName, bool withFields);
+    // What the file says, read now, with the stamp it had before; on any thread.
+    static VersionFile parsedVersion(const QString& path, const QString& source, const QString& recordName,
+                                     const std::optional<FileStamp>& before,
+                                     const CloudDatabase::StampReader& stampReader, std::optional<QVariantMap>* fields);
+    void readAllVersionsAtOnce(const QStringList& recordNames);
     std::optional<View> viewOf(const QString& recordName, Depth depth, CloudError* error);
     // Tells once when a version of this device's is one it did not write.
     void noteOwnVersion(const QString& recordName, const Version& version);
     std::optional<View> viewOnce(const QString& recordName, Depth depth, CloudError* error, bool* changedMeanwhile);
     CloudRecord mergedRecord(const QString& recordName, QList<Version> edits) const;
+    void saveDigest();
 
     // Writing (FolderCloudWorker.cpp)
     SaveResult writeOwnVersion(const QString& recordName, const CloudRecord& record, bool deleted, const View& view);
@@ -200,6 +207,7 @@ private:
     std::atomic<bool> m_readsPending = false;
     std::atomic<int> m_readsLater = 0;
     static inline std::atomic<int> s_recordsIndexings = 0;
+    static inline std::atomic<int> s_versionReads = 0;
     // The moment of the operation under way.
     QDateTime m_now;
     CloudDatabase::RecordMerger m_merger;
@@ -218,10 +226,10 @@ private:
     // the stamp of its journal then (of a journal's conflict copy, by name).
     QHash<QString, qlonglong> m_seenSequence;
     QHash<QString, FileStamp> m_journalStamps;
-    // The newest stamp read in each device's versions, and in any version:
-    // only stamps no more than a day ahead of this computer's clock.
-    QHash<QString, QString> m_newestStampOf;
-    QString m_newestStamp;
+    // The time of the newest stamp read in each device's versions, and in
+    // any version: only stamps no more than a day ahead of this computer's clock.
+    QHash<QString, QDateTime> m_newestWallTimeOf;
+    QDateTime m_newestWallTime;
     // The tag of this device's version of each record as it wrote it (or
     // found it first), and whether another writer of its id was told of.
     QHash<QString, QString> m_ownTags;
@@ -231,6 +239,10 @@ private:
     qlonglong m_ownSequence = 0;
     // Version files by source, and folder listings, as last read.
     QHash<QString, VersionFile> m_files;
+    bool m_filesChanged = false;  // since the digest was saved
+    FolderCloudDigest m_digest;
+    // What the digest kept, until the start has looked at every file.
+    FolderCloudDigest::Entries m_storedFiles;
     Listing m_recordsListing;
     QStringList m_recordNames;  // sorted
     QHash<QString, QStringList> m_leftoversByRecord;

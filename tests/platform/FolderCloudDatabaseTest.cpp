@@ -1,3 +1,4 @@
+#include "platform/FileStamp.h"
 #include "platform/FolderCloudContainer.h"
 #include "platform/FolderCloudDatabase.h"
 #include "platform/FolderCloudWorker.h"
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 using namespace CloudCalls;
 
@@ -436,27 +439,60 @@ TEST_F(FolderCloudTest, ConflictCopiesAndTheEarlierLayoutAreMergedAndRemoved)
     EXPECT_EQ(notes(), expected);
 }
 
-// What a version file says is kept with its stamp; a file written again in
-// place, to the same size and modification time, still reads anew.
-TEST_F(FolderCloudTest, AVersionChangedInPlaceIsReadAgain)
+// What a version file says is kept with its stamp, and for the next start
+// in a digest: a file written again in place, to the same size and
+// modification time, still reads anew, and a start reads only it.
+TEST(FolderCloudVersions, AVersionChangedInPlaceIsReadAgain)
 {
-    ASSERT_FALSE(save(&first, billRecord(billName(1), "Rent")).error.isError());
-    const QString own = "records/" + billName(1) + "/" + FirstDevice + ".plist";
-    EXPECT_EQ(query(&second, "Bill", {}).first.records.value(0).fields.value("Name"), "Rent");
+    for (const bool startedAgain : {false, true}) {
+        SCOPED_TRACE(startedAgain ? "by a database started again" : "by the same database");
+        TempFolder place;
+        FolderCloudDatabase writer{place.path(), FirstDevice};
+        auto reader = std::make_unique<FolderCloudDatabase>(place.path(), SecondDevice);
+        const QString rent = billName(1), gas = billName(2);
+        for (const QString& name : {rent, gas})
+            ASSERT_FALSE(save(&writer, billRecord(name, "Rent")).error.isError());
+        const QString rentFile = place.file("records/" + rent + "/" + FirstDevice + ".plist");
+        const QString gasFile = place.file("records/" + gas + "/" + FirstDevice + ".plist");
+        // Kept only once no change in the same tick of the clock can follow.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return FileStamp::of(gasFile)->settled(); }, 10000));
+        QHash<QString, QString> known;
+        for (const CloudRecord& record : query(reader.get(), "Bill", {}).first.records)
+            known.insert(record.recordName, record.changeTag);
+        if (startedAgain)
+            reader.reset();
 
-    QFile file(folder.file(own));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-    QByteArray content = file.readAll();
-    const qsizetype name = content.indexOf("<string>Rent</string>");
-    ASSERT_GE(name, 0);
-    content.replace(name, 21, "<string>Gas!</string>");
-    ASSERT_TRUE(file.seek(0) && file.write(content) == content.size());
-    file.close();
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
-    file.close();
+        QFile file(rentFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+        QByteArray content = file.readAll();
+        const QByteArray tag = PropertyList::read(rentFile).value.toMap().value("ChangeTag").toByteArray();
+        for (const auto& [before, after] :
+             {std::pair<QByteArray, QByteArray>{"<string>Rent</string>", "<string>Gas!</string>"},
+              {tag, billName(0xCAFE).toLatin1()}}) {
+            ASSERT_EQ(before.size(), after.size());
+            ASSERT_GE(content.indexOf(before), 0);
+            content.replace(before, after);
+        }
+        ASSERT_TRUE(file.seek(0) && file.write(content) == content.size());
+        file.close();
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        if (startedAgain) {
+            const int readsBefore = FolderCloudWorker::versionReads();
+            reader = std::make_unique<FolderCloudDatabase>(place.path(), SecondDevice);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return reader->isIdle(); }, 10000));
+            EXPECT_EQ(FolderCloudWorker::versionReads() - readsBefore, 1);
+        }
 
-    EXPECT_EQ(query(&second, "Bill", {}).first.records.value(0).fields.value("Name"), "Gas!");
+        const CloudQueryBatch batch = waitFor<CloudQueryBatch>([&](auto done) {
+            reader->queryChangedRecords("Bill", {}, known,
+                                        [done](const CloudQueryBatch& b, const CloudError&) { done(b); });
+        });
+        EXPECT_EQ(batch.unchanged, QStringList{gas});
+        ASSERT_EQ(batch.records.size(), 1);
+        EXPECT_EQ(batch.records.constFirst().fields.value("Name"), "Gas!");
+    }
 }
 
 // A pass over the folder indexes the records folder a few times in all,
@@ -477,6 +513,48 @@ TEST(FolderCloudPass, TheRecordsFolderIsIndexedOncePerListingNotPerRecord)
     EXPECT_EQ(query(&reader, "Bill", {}).first.records.size(), Records);
     readAllChanges(reader);
     EXPECT_LE(FolderCloudWorker::recordsIndexings() - before, 3);
+}
+
+// A full read goes in turns of the worker: a change to a record it has
+// passed, which the watch hands over meanwhile, is told before it ends.
+TEST(FolderCloudPass, AChangeHandedOverDuringAFullReadIsToldBeforeItEnds)
+{
+    TempFolder place;
+    FolderCloudDatabase writer(place.path(), FirstDevice);
+    for (int number = 1; number <= 3; ++number)
+        ASSERT_FALSE(save(&writer, billRecord(billName(number), "Bill")).error.isError());
+    FolderCloudDatabase reader(place.path(), SecondDevice);
+    reader.setBatchSize(1);
+    QStringList heard;
+    QObject::connect(&reader, &CloudDatabase::recordChanged,
+                     [&](const QString&, const QString& name, int) { heard.append(name); });
+    ASSERT_FALSE(subscribe(&reader, "bills", "Bill", AllReasons).isError());
+
+    // As the read takes in the first record, another computer changes it.
+    std::atomic<bool> changed = false;
+    reader.setVersionTests(
+        [&](const CloudRecord& record) {
+            if (record.recordName == billName(1) && !changed.exchange(true)) {
+                CloudRecord elsewhere = billRecord(billName(1), "Changed");
+                PropertyList::write(place.file("records/" + billName(1) + "/" + ThirdDevice + ".plist"),
+                                    QVariantMap{{"RecordType", elsewhere.recordType},
+                                                {"RecordName", elsewhere.recordName},
+                                                {"ModificationDate", QDateTime::currentDateTimeUtc()},
+                                                {"ChangeTag", "third"},
+                                                {"Fields", elsewhere.fields}});
+                QMetaObject::invokeMethod(
+                    &reader, [&] { reader.readPending({billName(1)}); }, Qt::QueuedConnection);
+            }
+            return QString();
+        },
+        {});
+    bool done = false;
+    reader.readChanges([&] {
+        heard.append("done");
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    EXPECT_EQ(heard.join(' ').toStdString(), (billName(1) + " done").toStdString());
 }
 
 TEST(FolderCloudConflictNames, EachServicesNamingIsRecognised)
