@@ -111,11 +111,12 @@ QString latestStampOfRecord(const CloudRecord& record)
 }
 
 // Whether one version holds all another does, so that the other may go.
-// What this computer (`ownDeviceID`) stamped later than anything the holder
-// holds it stamped before its clock was set back, and it sent that again
-// since: another version that kept it, a copy left by an earlier version,
-// would otherwise rule over the holder for ever.
-bool recordHolds(const CloudRecord& holder, const CloudRecord& held, const QString& ownDeviceID)
+// What a clock more than a day ahead of `now` stamped waits, and counts for
+// nothing here; what this computer (`ownDeviceID`) stamped later than
+// anything the holder holds it stamped before its clock was set back, and
+// it sent that again since. A version that kept either, a copy left by an
+// earlier version, would otherwise rule over the holder for ever.
+bool recordHolds(const CloudRecord& holder, const CloudRecord& held, const QDateTime& now, const QString& ownDeviceID)
 {
     if (holder.recordType != OrvaneCloudManager::BillRecordType
         || held.recordType != OrvaneCloudManager::BillRecordType) {
@@ -126,7 +127,9 @@ bool recordHolds(const CloudRecord& holder, const CloudRecord& held, const QStri
     }
     const QVariantMap bill = OrvaneCloudManager::convertRecordintoBill(holder, QString());
     const QVariantMap heldBill = BWBillMerge::withoutOwnStampsAfter(
-        OrvaneCloudManager::convertRecordintoBill(held, QString()), BWBillMerge::latestStamp(bill), ownDeviceID);
+        BWBillMerge::withoutStampsAfter(OrvaneCloudManager::convertRecordintoBill(held, QString()),
+                                        HybridLogicalClock::boundFor(now)),
+        BWBillMerge::latestStamp(bill), ownDeviceID);
     return BWBillMerge::sameState(BWBillMerge::merged(bill, heldBill), bill);
 }
 
@@ -141,10 +144,10 @@ OrvaneCloudManager::OrvaneCloudManager(CloudContainer& container, const BWStoreE
     // engine does.
     if (CloudDatabase* db = container.privateDatabase()) {
         db->setRecordMerger(&OrvaneCloudManager::mergedRecords);
-        db->setVersionTests(&latestStampOfRecord,
-                            [stamps = env.stamps](const CloudRecord& holder, const CloudRecord& held) {
-                                return recordHolds(holder, held, stamps ? stamps->deviceID() : QString());
-                            });
+        db->setVersionTests(&latestStampOfRecord, [stamps = env.stamps](const CloudRecord& holder,
+                                                                        const CloudRecord& held, const QDateTime& now) {
+            return recordHolds(holder, held, now, stamps ? stamps->deviceID() : QString());
+        });
         // Another computer under this one's id (a cloned disk) and this one
         // would undo each other's versions for ever: this one takes a new
         // id, kept in its settings, and sends its bills again under it.
