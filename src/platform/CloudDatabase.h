@@ -75,8 +75,9 @@ public:
     // The latest stamp (HybridLogicalClock) of what a record holds; "" for
     // a record that carries none.
     using StampReader = std::function<QString(const CloudRecord& record)>;
-    // Whether `holder` holds everything `held` holds, by its stamps.
-    using HoldsTest = std::function<bool(const CloudRecord& holder, const CloudRecord& held)>;
+    // Whether `holder` holds everything `held` holds, by its stamps, for a
+    // computer whose clock reads `now` (what a clock far ahead of it stamped waits).
+    using HoldsTest = std::function<bool(const CloudRecord& holder, const CloudRecord& held, const QDateTime& now)>;
 
     using QObject::QObject;
 

@@ -218,7 +218,7 @@ bool FolderCloudWorker::holds(const QString& recordName, const Version& holder, 
         return holder.file.madeFrom.value(held.source).toString() == held.file.changeTag;
     const CloudRecord holderRecord = holder.record(recordName), heldRecord = held.record(recordName);
     if (m_holds)
-        return m_holds(holderRecord, heldRecord);
+        return m_holds(holderRecord, heldRecord, m_now);
     // Without a test of its own: merging it in changes nothing.
     const CloudRecord merged = m_merger ? m_merger(heldRecord, holderRecord) : heldRecord;
     return PropertyList::sameValue(merged.fields, holderRecord.fields);

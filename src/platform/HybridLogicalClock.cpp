@@ -51,6 +51,7 @@ QString HybridLogicalClock::next(const QDateTime& wallTime)
         m_latest = successorOf(m_latest).left(StampLength - DeviceDigits) + m_deviceID;
     else
         m_latest = stampOf(wall, 0, m_deviceID);
+    m_latestMade = std::max(m_latestMade, m_latest);
     return m_latest;
 }
 
@@ -80,6 +81,19 @@ QString HybridLogicalClock::latest() const
 {
     QMutexLocker locker(&m_mutex);
     return m_latest;
+}
+
+bool HybridLogicalClock::madeStampsFarAheadOf(const QDateTime& wallTime) const
+{
+    QMutexLocker locker(&m_mutex);
+    return isFarAhead(m_latestMade, wallTime);
+}
+
+void HybridLogicalClock::sentAgainStampsFarAheadOf(const QDateTime& wallTime)
+{
+    QMutexLocker locker(&m_mutex);
+    if (isFarAhead(m_latestMade, wallTime))
+        m_latestMade.clear();
 }
 
 QString HybridLogicalClock::stampOf(qint64 wallMilliseconds, quint32 counter, const QString& deviceID)

@@ -37,6 +37,12 @@ public:
     // otherwise rule every later change of its bill.
     bool observe(const QString& stamp, const QDateTime& wallTime);
     QString latest() const;
+    // Whether this clock made stamps more than a day ahead of `wallTime`:
+    // it ran far ahead and was set right since, and what it stamped then
+    // waits to go out again (BWBill::sendAgainWhatWasStampedFarAhead).
+    bool madeStampsFarAheadOf(const QDateTime& wallTime) const;
+    // What it stamped far ahead of `wallTime` went out again.
+    void sentAgainStampsFarAheadOf(const QDateTime& wallTime);
     // The latest stamp taken as time by a computer whose clock reads
     // `wallTime`: a day ahead of it.
     static QString boundFor(const QDateTime& wallTime);
@@ -71,4 +77,6 @@ private:
     mutable QMutex m_mutex;
     QString m_deviceID;
     QString m_latest;
+    // The latest stamp made here, which setting the clock back keeps.
+    QString m_latestMade;
 };

@@ -211,28 +211,32 @@ bool BWBill::storeIncomingCopy(const QVariantMap& incoming, CopySource source, b
         return false;
     if (written)
         *written = true;
+    return listAndHandOn(billID, merged, source);
+}
 
-    const bool deleted = BWBillMerge::isDeleted(merged);
+bool BWBill::listAndHandOn(const QString& billID, const QVariantMap& record, std::optional<CopySource> source)
+{
+    const bool deleted = BWBillMerge::isDeleted(record);
     bool listed = true;
     if (deleted) {
         listed = listAsDeleted(billID);
     } else {
         listed = listAsLive(billID);
-        renewReminders(billID, merged.value(BillKeys::Name).toString(), merged,
-                       merged.value(BillKeys::RemindMe).toBool());
+        renewReminders(billID, record.value(BillKeys::Name).toString(), record,
+                       record.value(BillKeys::RemindMe).toBool());
         // The shell rebuilds the tag list after a change from the cloud
         // database; one from Firebase brings its tags in here.
         if (source == CopySource::Firebase)
-            BWTagList(m_env).saveListOfTagsWithTags(stringsOf(merged.value(BillKeys::Tags)));
+            BWTagList(m_env).saveListOfTagsWithTags(stringsOf(record.value(BillKeys::Tags)));
     }
     // On to the other channels, never back to the one it came from.
     if (source != CopySource::CloudDatabase)
-        uploadBillToiCloudWithBid(billID, merged);
+        uploadBillToiCloudWithBid(billID, record);
     if (source != CopySource::Firebase) {
         if (deleted)
             removeBillsFromFirebase({billID});
         else
-            sendToFirebase(merged, billID);
+            sendToFirebase(record, billID);
     }
     return listed;
 }

@@ -14,34 +14,32 @@
 class BWBillIndex;
 class HybridLogicalClock;
 
-// The writer of bill records: the only code that writes bill files and moves
-// bill ids between the lists of the index. It stores an edited item built from
-// its properties, rewrites a changed record, stores single keys, deletes,
-// archives and restores items, and after every write renews the item's
-// reminders and hands the record to the cloud channels.
+// The writer of bill records: the only code that writes bill files and moves bill ids
+// between the lists of the index. It stores an edited item built from its properties,
+// rewrites a changed record, stores single keys, deletes, archives and restores items, and
+// after every write renews the item's reminders and hands the record to the cloud channels.
 //
-// A BWBill is made for each use. The properties are filled by the caller
-// before writeBill(); every other operation takes a record or an id and
-// ignores them.
+// A BWBill is made for each use. The properties are filled by the caller before
+// writeBill(); every other operation takes a record or an id and ignores them.
 //
-// Every write returns true only when everything it had to write was written.
-// When a bill file or the index cannot be written, the steps that depend on it
-// (index update, reminders, cloud hand-off) do not run. An id that is not a
-// valid bill id is refused, since it would name a file.
+// Every write returns true only when everything it had to write was written. When a bill
+// file or the index cannot be written, the steps that depend on it (index update,
+// reminders, cloud hand-off) do not run. An id that is not a valid bill id is refused,
+// since it would name a file.
 //
-// Due dates: a loaded record's DueDate may have been moved off a weekend,
-// holiday or vacation for display; its AbsoluteDueDate holds the real one.
-// Writes store AbsoluteDueDate as DueDate whenever a record carries it, so a
-// caller that moves the due date of a loaded record uses setDueDateOfRecord().
+// Due dates: a loaded record's DueDate may have been moved off a weekend, holiday or
+// vacation for display; its AbsoluteDueDate holds the real one. Writes store
+// AbsoluteDueDate as DueDate whenever a record carries it, so a caller that moves the due
+// date of a loaded record uses setDueDateOfRecord().
 class BWBill
 {
 public:
     explicit BWBill(const BWStoreEnvironment& env);
 
     // ---- Properties: one per stored key; unset ones are left out of the record ----
-    // Amounts and other money-like numbers keep the form their writer gave
-    // them (the integer 0 of a new item, a real once computed), so they are
-    // held as numbers in a QVariant; an invalid QVariant is unset.
+    // Amounts and other money-like numbers keep the form their writer gave them (the integer
+    // 0 of a new item, a real once computed), so they are held as numbers in a QVariant; an
+    // invalid QVariant is unset.
     std::optional<QString> name;
     std::optional<QString> icon;
     std::optional<QDateTime> dueDate;
@@ -69,18 +67,17 @@ public:
     std::optional<QDateTime> dueDateBeforeArchive;
     std::optional<bool> remindMeBeforeArchive;
     std::optional<qlonglong> dueDayOfMonth;
-    // Every other stored key of the record being rebuilt (those of sync, of
-    // newer versions), kept as it is: a property set above takes precedence.
+    // Every other stored key of the record being rebuilt (those of sync, of newer versions),
+    // kept as it is: a property set above takes precedence.
     QVariantMap otherStoredKeys;
     // The keys the properties above stand for.
     static const QStringList& propertyKeys();
 
     // ---- Writing items ----
-    // A change made on this computer is stamped where it differs from the
-    // stored record (BWBillMerge::changed): each field, payment and removal,
-    // and Balance when the caller changed it (a balance the user set). A
-    // write that changes nothing stores nothing, stamps nothing and sends
-    // nothing. A copy from another computer is merged with the stored one.
+    // A change made on this computer is stamped where it differs from the stored record
+    // (BWBillMerge::changed): each field, payment and removal, and Balance when the caller
+    // changed it (a balance the user set). A write that changes nothing stores nothing,
+    // stamps nothing and sends nothing. A copy from another computer is merged with the stored one.
 
     // Stores the properties as a new or changed item; `existingBill` is true
     // when the item already has a file.
@@ -104,18 +101,20 @@ public:
     // Where a copy from another computer came from: it is handed on to the
     // other channels, never back.
     enum class CopySource { CloudDatabase, Firebase };
-    // Merges the copy into the stored bill (BWBillMerge) and stores the
-    // merge when it holds anything the stored one lacks: written, listed as
-    // deleted or as active by the deletion rule, with its reminders, and
-    // handed on. `written` tells whether anything was stored.
+    // Merges the copy into the stored bill (BWBillMerge) and stores the merge when it holds
+    // anything the stored one lacks: written, listed as deleted or as active by the deletion
+    // rule, with its reminders, and handed on. `written` tells whether anything was stored.
     bool storeIncomingCopy(const QVariantMap& incoming, CopySource source, bool* written = nullptr);
     // The stored record as sync merges it: taken over from an earlier
     // version's form, and deleted when the index lists it so. Nothing for a
     // bill without a readable file.
     std::optional<QVariantMap> storedCopy(const QString& billID) const;
+    // Once the clock was set right after running more than a day ahead, what
+    // it stamped then is stamped now and handed on, so that the others take it.
+    bool sendAgainWhatWasStampedFarAhead();
 
-    // Loads the bill, sets the keys and rewrites it (a key named twice takes
-    // its first value). No caller in the program; saveSpecificKeys() with one.
+    // Loads the bill, sets the keys and rewrites it (a key named twice takes its
+    // first value). No caller in the program; saveSpecificKeys() with one.
     bool saveSpecificKey(const QString& key, const QVariant& value, const QString& billID);
     bool saveSpecificKeys(const QStringList& keys, const QVariantList& values, const QString& billID);
 
@@ -137,9 +136,8 @@ public:
     bool listAsDeleted(const QString& billID);
     // Empties all three lists (before an import); also replaces an unreadable index.
     bool deleteAllBills();
-    // Empties DeletedBills: the bills come back, stamped anew so that they
-    // stay over their deletion on every computer.
-    // No caller in the program.
+    // Empties DeletedBills: the bills come back, stamped anew so that they stay
+    // over their deletion on every computer. No caller in the program.
     bool restoreDeletedBills();
     // After the lists were replaced wholesale (a restored backup, an erase
     // before an import) the cloud channels that are on follow. Every bill
@@ -232,16 +230,18 @@ private:
     // Writes the bill brought back (every field stamped now, merged with
     // `earlier` when given) and hands it on.
     bool bringBack(const QString& billID, const std::optional<QVariantMap>& earlier = std::nullopt);
+    // Lists a stored bill as its deletion says, renews its reminders and hands
+    // it to every channel but `source`.
+    bool listAndHandOn(const QString& billID, const QVariantMap& record, std::optional<CopySource> source);
     // ---- Stamps ----
     std::optional<QVariantMap> stampedChange(const std::optional<QVariantMap>& stored, const QVariantMap& record) const;
     // A stamp later than every one of `stored` and every one seen here.
     QString nextStamp(const std::optional<QVariantMap>& stored) const;
     HybridLogicalClock& stampClock() const;
-    // Writes `index` as the data folder's index; the saved file, or nothing
-    // when there is no data folder or the write failed.
-    enum IndexSaving { KeepDamagedIndex, ReplaceDamagedIndex };
     // Saves the index and announces it to the store's observer.
+    enum IndexSaving { KeepDamagedIndex, ReplaceDamagedIndex };
     bool saveIndex(BWBillIndex& index, IndexSaving saving = KeepDamagedIndex) const;
+    // Writes `index` as the index: the saved file; nothing without a data folder or when the write failed.
     std::optional<BWBillIndex> storeIndex(const QVariantMap& index) const;
     bool defaultsFlag(const QString& key) const;
     void sendListToKeyValueStore(const QString& cloudKey, const QStringList& billIDs, const QString& logLine) const;

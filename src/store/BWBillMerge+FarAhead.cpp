@@ -7,20 +7,28 @@
 
 namespace {
 
-// A stamp of an earlier version's record comes from a date it held (a
-// payment's date may lie ahead), never from a clock: no bound holds it.
-bool isBeyond(const QString& stamp, const QString& bound)
+// The stamps held back: those after `after`, of `device` alone when one is named.
+struct Bound
 {
-    return stamp > bound && HybridLogicalClock::deviceOf(stamp) != HybridLogicalClock::noDevice();
-}
+    QString after;
+    QString device;
+
+    // A stamp of an earlier version's record comes from a date it held (a
+    // payment's date may lie ahead), never from a clock: no bound holds it.
+    bool holdsBack(const QString& stamp) const
+    {
+        const QString madeBy = HybridLogicalClock::deviceOf(stamp);
+        return stamp > after && madeBy != HybridLogicalClock::noDevice() && (device.isEmpty() || madeBy == device);
+    }
+};
 
 // `stamps` (key -> stamp) with each stamp after `bound` made `stamp`, or
 // left out when `stamp` is empty.
-QVariantMap boundedStamps(const QVariantMap& stamps, const QString& bound, const QString& stamp, QStringList* dropped)
+QVariantMap boundedStamps(const QVariantMap& stamps, const Bound& bound, const QString& stamp, QStringList* dropped)
 {
     QVariantMap result;
     for (auto it = stamps.cbegin(); it != stamps.cend(); ++it) {
-        if (!isBeyond(it.value().toString(), bound))
+        if (!bound.holdsBack(it.value().toString()))
             result.insert(it.key(), it.value());
         else if (!stamp.isEmpty())
             result.insert(it.key(), stamp);
@@ -44,7 +52,7 @@ void withoutWaitingTotals(QVariantMap& record)
 
 // The record's stamps after `bound` made `stamp`, or what they stamp left
 // out when `stamp` is empty.
-QVariantMap bounded(const QVariantMap& record, const QString& bound, const QString& stamp)
+QVariantMap bounded(const QVariantMap& record, const Bound& bound, const QString& stamp)
 {
     QVariantMap result = record;
     QStringList droppedFields;
@@ -52,6 +60,17 @@ QVariantMap bounded(const QVariantMap& record, const QString& bound, const QStri
                   boundedStamps(record.value(BillKeys::FieldStamps).toMap(), bound, stamp, &droppedFields));
     for (const QString& key : std::as_const(droppedFields))
         result.remove(key);
+    // A copy held back whole would otherwise carry the dates of its last
+    // change, and a balance without the set it follows: taken over as an
+    // earlier version's record, they would make a balance set far ahead
+    // that no bound holds. What is left sets them again.
+    if (droppedFields.contains(BillKeys::BalanceSet))
+        result.remove(BillKeys::Balance);
+    if (stamp.isEmpty()) {
+        for (const QString& key :
+             {BillKeys::ModificationStamp, BillKeys::SyncModificationDate, BillKeys::ModificationDateForFirebase})
+            result.remove(key);
+    }
     if (record.contains(BillKeys::RemovedPaymentIDs))
         result.insert(BillKeys::RemovedPaymentIDs,
                       boundedStamps(record.value(BillKeys::RemovedPaymentIDs).toMap(), bound, stamp, nullptr));
@@ -78,11 +97,16 @@ QVariantMap bounded(const QVariantMap& record, const QString& bound, const QStri
             withoutWaitingTotals(result);
     }
     // What a deletion saw of changes stamped far ahead counts as unseen:
-    // restamped, they could not be told from a change made after it.
-    if (record.contains(BillKeys::DeletionSeen))
-        result.insert(BillKeys::DeletionSeen,
-                      boundedStamps(record.value(BillKeys::DeletionSeen).toMap(), bound, QString(), nullptr));
-    if (isBeyond(record.value(BillKeys::DeletionStamp).toString(), bound)) {
+    // restamped, they could not be told from a change made after it. One
+    // that saw nothing else says so: without what it saw, it would read as
+    // an earlier version's deletion, which holds over everything before it.
+    if (record.contains(BillKeys::DeletionSeen)) {
+        QVariantMap seen = boundedStamps(record.value(BillKeys::DeletionSeen).toMap(), bound, QString(), nullptr);
+        if (seen.isEmpty())
+            seen.insert(BillKeys::SeenBeforeKey, HybridLogicalClock::origin());
+        result.insert(BillKeys::DeletionSeen, seen);
+    }
+    if (bound.holdsBack(record.value(BillKeys::DeletionStamp).toString())) {
         // What the deletion saw waits with it.
         if (stamp.isEmpty()) {
             result.remove(BillKeys::DeletionStamp);
@@ -100,7 +124,7 @@ QVariantMap BWBillMerge::withoutStampsAfter(const QVariantMap& record, const QSt
 {
     if (latestStamp(record) <= bound)
         return record;
-    QVariantMap result = bounded(takenOver(record), bound, QString());
+    QVariantMap result = bounded(takenOver(record), {bound, QString()}, QString());
     completeDerivedKeys(result);
     return result;
 }
@@ -109,7 +133,16 @@ QVariantMap BWBillMerge::restampedAfter(const QVariantMap& record, const QString
 {
     if (latestStamp(record) <= bound)
         return record;
-    QVariantMap result = bounded(takenOver(record), bound, stamp);
+    QVariantMap result = bounded(takenOver(record), {bound, QString()}, stamp);
+    completeDerivedKeys(result);
+    return result;
+}
+
+QVariantMap BWBillMerge::withoutOwnStampsAfter(const QVariantMap& record, const QString& bound, const QString& deviceID)
+{
+    if (latestStamp(record) <= bound || deviceID.isEmpty())
+        return record;
+    QVariantMap result = bounded(takenOver(record), {bound, deviceID}, QString());
     completeDerivedKeys(result);
     return result;
 }

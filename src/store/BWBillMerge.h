@@ -86,6 +86,10 @@ public:
     // The record with each stamp after `bound` made `stamp`: what this
     // computer stamped while its clock was far ahead, sent again sanely.
     static QVariantMap restampedAfter(const QVariantMap& record, const QString& bound, const QString& stamp);
+    // The record without what `deviceID` (this computer) stamped after
+    // `bound`: a copy of another's that still holds this computer's changes
+    // of a clock far ahead, which its own copy holds again, stamped sanely.
+    static QVariantMap withoutOwnStampsAfter(const QVariantMap& record, const QString& bound, const QString& deviceID);
     // The latest stamp of the record not after `bound`: what a clock takes
     // in, since this computer's own stamps of a clock far ahead, refused as
     // time, would otherwise hide every other computer's stamp of the bill.

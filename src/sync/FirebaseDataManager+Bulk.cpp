@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "store/BWBill.h"
 #include "store/BWDataFolder.h"
 #include "sync/FirebaseBulkMerging.h"
 #include "sync/FirebaseChildTracker.h"
@@ -53,6 +54,10 @@ void FirebaseDataManager::uploadAllBillsToFirebaseIfNecessary()
 {
     if (!m_configured || m_userUID.isEmpty())
         return;
+    // The bills this computer stamped while its clock ran far ahead go up
+    // with the others, stamped sanely.
+    if (!BWBill(m_env).sendAgainWhatWasStampedFarAhead())
+        Log::line(QStringLiteral("Could not store every bill stamped while the clock ran far ahead"));
     m_bulk->sendAllWanted = true;
     // Else it runs once the stream's first event is merged.
     if (m_bulk->firstEventMerged && !m_bulk->busy)
@@ -65,8 +70,9 @@ void FirebaseDataManager::mergeOnWorker(const QByteArrayList& pieces)
     m_bulk->mergingSendAll = m_bulk->sendAllWanted && (m_bulk->firstEventMerged || !pieces.isEmpty());
     if (m_bulk->mergingSendAll)
         m_bulk->sendAllWanted = false;
-    FirebaseStreamMerge::Input input{pieces, *m_billChildren, *m_tombstoneChildren, BWDataFolder(m_env).path(),
-                                     m_bulk->mergingSendAll};
+    const QString folder = BWDataFolder(m_env).path();
+    FirebaseStreamMerge::Input input{
+        pieces, *m_billChildren, *m_tombstoneChildren, folder, m_bulk->mergingSendAll, farAheadBound(), ownDeviceID()};
     m_bulk->merging.setFuture(QtConcurrent::run([input = std::move(input)] { return FirebaseStreamMerge::merge(input); }));
 }
 

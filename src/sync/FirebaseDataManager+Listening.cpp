@@ -3,6 +3,7 @@
 #include "sync/FirebaseDataManager.h"
 
 #include "platform/BWUIDMaker.h"
+#include "platform/Clock.h"
 #include "platform/HybridLogicalClock.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
@@ -153,7 +154,9 @@ void FirebaseDataManager::removedFromServer(const QString& billID, const QVarian
         return;
     QVariantMap last = billOfNode(lastValue);
     last.insert(BillKeys::Bid, billID);
-    storeFromFirebase(BWBillMerge::deleted(last, HybridLogicalClock::successorOf(BWBillMerge::latestStamp(last))));
+    // Stamped after the node's latest change that is time: one of a clock far ahead waits.
+    storeFromFirebase(BWBillMerge::deleted(
+        last, HybridLogicalClock::successorOf(BWBillMerge::latestStampUpTo(last, farAheadBound()))));
 }
 
 bool FirebaseDataManager::decideIfBillShouldBeSavedLocallyAndSave(const QVariantMap& nodeValue)
@@ -163,8 +166,9 @@ bool FirebaseDataManager::decideIfBillShouldBeSavedLocallyAndSave(const QVariant
         Log::line(QStringLiteral("Ignoring a cloud bill without a valid id"));
         return false;
     }
-    const FirebaseStreamMerge::Decision decision = FirebaseStreamMerge::decide(
-        nodeValue, m_tombstoneChildren->valueOf(billID), BWBill(m_env).storedCopy(billID));
+    const FirebaseStreamMerge::Decision decision
+        = FirebaseStreamMerge::decide(nodeValue, m_tombstoneChildren->valueOf(billID), BWBill(m_env).storedCopy(billID),
+                                      farAheadBound(), ownDeviceID());
     return carryOut(billID, decision.merged, decision.sendBack, decision.store);
 }
 
@@ -216,6 +220,29 @@ bool FirebaseDataManager::storeFromFirebase(const QVariantMap& bill)
     return true;
 }
 
+// A copy from Firebase as this computer merges it: without its own stamps
+// past the bound, which it sends again once its clock is right.
+QVariantMap FirebaseDataManager::asMergedHere(const QVariantMap& bill) const
+{
+    return BWBillMerge::withoutOwnStampsAfter(bill, farAheadBound(), ownDeviceID());
+}
+
+QVariantMap FirebaseDataManager::tombstoneAsMergedHere(const QString& billID, const QVariantMap& tombstone) const
+{
+    return BWBillMerge::withoutStampsAfter(tombstoneBill(billID, tombstone), farAheadBound());
+}
+
+QString FirebaseDataManager::farAheadBound() const
+{
+    return HybridLogicalClock::boundFor(m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc());
+}
+
+QString FirebaseDataManager::ownDeviceID() const
+{
+    return m_env.stamps ? m_env.stamps->deviceID() : QString();
+}
+
+// A node's value as a bill, of the types it is stored with.
 QVariantMap FirebaseDataManager::billOfNode(const QVariantMap& nodeValue)
 {
     return BWFirebaseNodeForm::recordOf(nodeValue);

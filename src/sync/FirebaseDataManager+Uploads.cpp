@@ -150,6 +150,9 @@ QVariantMap FirebaseDataManager::localCopy(const FirebasePendingWrite& write) co
     QVariantMap journaled = write.record.isEmpty() ? QVariantMap() : billOfNode(write.record);
     if (write.operation == FirebasePendingWrite::Remove && !journaled.contains(BillKeys::DeletionStamp))
         journaled = BWBillMerge::merged(journaled, tombstoneBill(write.billID, {{DeletedAtKey, write.deletedAt}}));
+    // Journaled while the clock ran far ahead, it holds what the stored copy
+    // sent again since.
+    journaled = asMergedHere(journaled);
     journaled.insert(BillKeys::Bid, write.billID);
     const std::optional<QVariantMap> stored = BWBill(m_env).storedCopy(write.billID);
     return stored ? BWBillMerge::merged(*stored, journaled) : BWBillMerge::merged(journaled, journaled);
@@ -159,7 +162,7 @@ void FirebaseDataManager::sendSave(const FirebasePendingWrite& write, const Fire
 {
     if (!node.exists())
         return sendSaveOfMissingNode(write, node);
-    const QVariantMap remote = billOfNode(node.value.toMap());
+    const QVariantMap remote = asMergedHere(billOfNode(node.value.toMap()));
     const QVariantMap merged = BWBillMerge::merged(localCopy(write), remote);
     if (BWBillMerge::sameState(merged, remote)) {
         Log::line(QStringLiteral("Cloud copy holds everything, NOT saving to Firebase!"));
@@ -196,7 +199,7 @@ void FirebaseDataManager::sendSaveOfMissingNode(const FirebasePendingWrite& writ
             return finishSending(write, found.error);
         QVariantMap merged = localCopy(write);
         if (found.node.exists())
-            merged = BWBillMerge::merged(merged, tombstoneBill(write.billID, found.node.value.toMap()));
+            merged = BWBillMerge::merged(merged, tombstoneAsMergedHere(write.billID, found.node.value.toMap()));
         if (BWBillMerge::isDeleted(merged)) {
             Log::line(QStringLiteral("Bill %1 was deleted after every change of this copy").arg(write.billID));
             // Settled before the deletion is applied, which a waiting
@@ -227,7 +230,8 @@ void FirebaseDataManager::sendRemove(const FirebasePendingWrite& write, int atte
     m_client->getNode(billPath(write.uid, write.billID), [=, this](const FirebaseRestClient::NodeReply& current) {
         if (current.error.isError())
             return finishSending(write, current.error);
-        const QVariantMap remote = current.node.exists() ? billOfNode(current.node.value.toMap()) : QVariantMap();
+        const QVariantMap remote
+            = current.node.exists() ? asMergedHere(billOfNode(current.node.value.toMap())) : QVariantMap();
         const QVariantMap merged
             = current.node.exists() ? BWBillMerge::merged(localCopy(write), remote) : localCopy(write);
         if (!BWBillMerge::isDeleted(merged)) {
@@ -257,7 +261,7 @@ void FirebaseDataManager::markDeleted(const FirebasePendingWrite& write, const F
             return finishSending(write, found.error);
         const QVariantMap recorded = found.node.value.toMap();
         const QVariantMap both = found.node.exists()
-                                     ? BWBillMerge::merged(tombstoneBill(write.billID, recorded), deletedCopy)
+                                     ? BWBillMerge::merged(tombstoneAsMergedHere(write.billID, recorded), deletedCopy)
                                      : deletedCopy;
         const QVariantMap deletion{{BillKeys::Bid, write.billID},
                                    {DeletedAtKey, std::max(recorded.value(DeletedAtKey).toDouble(), write.deletedAt)},

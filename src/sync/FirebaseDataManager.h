@@ -190,8 +190,7 @@ private:
     void handleTombstoneChanges(const QString& event, const QString& path, const QVariant& data);
     void applyTombstone(const QString& billID, const QVariantMap& tombstone);
     void removedFromServer(const QString& billID, const QVariantMap& lastValue);
-    // Merges a copy from the server into the stored bill and tells the shell;
-    // true when anything was stored.
+    // Merges a copy from the server into the stored bill and tells the shell; true when anything was stored.
     bool storeFromFirebase(const QVariantMap& bill);
     bool isListedLocally(const QString& billID) const;
     // Carries out what a node's copy came to; true when anything was stored.
@@ -215,6 +214,13 @@ private:
     static QVariantMap firebaseForm(const QVariantMap& bill);
     // A tombstone node as a bill of which only the deletion is known.
     static QVariantMap tombstoneBill(const QString& billID, const QVariantMap& tombstone);
+    // Copies of the server's as merged here: a bill without what this computer stamped after
+    // `farAheadBound()` (its clock far ahead), which its own copy holds again, stamped sanely;
+    // a tombstone of a deletion stamped after it waits (BWBill::storeIncomingCopy).
+    QVariantMap asMergedHere(const QVariantMap& bill) const;
+    QVariantMap tombstoneAsMergedHere(const QString& billID, const QVariantMap& tombstone) const;
+    QString farAheadBound() const;
+    QString ownDeviceID() const;
 
     BWStoreEnvironment m_env;
     Setup m_setup;

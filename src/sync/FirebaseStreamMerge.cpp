@@ -25,16 +25,21 @@ QSet<QString> idsOf(const BWBillIndex& index, const QString& listName)
 }  // namespace
 
 FirebaseStreamMerge::Decision FirebaseStreamMerge::decide(const QVariantMap& nodeValue, const QVariant& tombstone,
-                                                          const std::optional<QVariantMap>& local)
+                                                          const std::optional<QVariantMap>& local,
+                                                          const QString& farAheadBound, const QString& ownDeviceID)
 {
     const QString billID = nodeValue.value(BillKeys::Bid).toString();
-    const QVariantMap incoming = FirebaseDataManager::billOfNode(nodeValue);
+    const QVariantMap incoming
+        = BWBillMerge::withoutOwnStampsAfter(FirebaseDataManager::billOfNode(nodeValue), farAheadBound, ownDeviceID);
     Decision decision;
     decision.merged = incoming;
-    // A deletion elsewhere that the node's writer had not seen.
+    // A deletion elsewhere that the node's writer had not seen. One stamped
+    // far ahead waits, as it does in the store: carried into the node, it
+    // would come back each time its own computer sent the bill sanely.
     if (tombstone.isValid())
-        decision.merged = BWBillMerge::merged(decision.merged,
-                                              FirebaseDataManager::tombstoneBill(billID, tombstone.toMap()));
+        decision.merged = BWBillMerge::merged(
+            decision.merged, BWBillMerge::withoutStampsAfter(
+                                 FirebaseDataManager::tombstoneBill(billID, tombstone.toMap()), farAheadBound));
     if (local)
         decision.merged = BWBillMerge::merged(*local, decision.merged);
     // What only this device holds goes up, whether or not anything comes
@@ -81,8 +86,8 @@ FirebaseStreamMerge::Result FirebaseStreamMerge::merge(Input input)
             result.outcomes.append({Outcome::Removed, change.key, {}, change.value.toMap()});
             continue;
         }
-        const Decision decision
-            = decide(change.value.toMap(), input.tombstones.valueOf(change.key), localBill(change.key));
+        const Decision decision = decide(change.value.toMap(), input.tombstones.valueOf(change.key),
+                                         localBill(change.key), input.farAheadBound, input.ownDeviceID);
         if (decision.sendBack || decision.store)
             result.outcomes.append({Outcome::Decided, change.key, decision, {}});
     }
@@ -101,7 +106,8 @@ FirebaseStreamMerge::Result FirebaseStreamMerge::merge(Input input)
             result.outcomes.append({Outcome::Upload, billID, {}, *local});
             continue;
         }
-        const Decision decision = decide(node.toMap(), input.tombstones.valueOf(billID), local);
+        const Decision decision
+            = decide(node.toMap(), input.tombstones.valueOf(billID), local, input.farAheadBound, input.ownDeviceID);
         if (decision.sendBack || decision.store)
             result.outcomes.append({Outcome::Decided, billID, decision, {}});
     }

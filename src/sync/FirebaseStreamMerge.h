@@ -41,6 +41,7 @@ public:
         FirebaseChildTracker tombstones;
         QString dataFolder;
         bool sendAll = false;    // every active bill is compared too
+        QString farAheadBound, ownDeviceID;  // see decide()
     };
     struct Result
     {
@@ -50,9 +51,12 @@ public:
     };
 
     // The merge of a node's value with the bill here and a tombstone, by the
-    // merge rule.
+    // merge rule; what `ownDeviceID` (this computer) stamped after
+    // `farAheadBound` is left out of the node, which its own copy holds
+    // again, stamped sanely, and a deletion stamped after it waits.
     static Decision decide(const QVariantMap& nodeValue, const QVariant& tombstone,
-                           const std::optional<QVariantMap>& local);
+                           const std::optional<QVariantMap>& local, const QString& farAheadBound,
+                           const QString& ownDeviceID);
     // Whether a change names a bill: a real bill id, matching the record.
     static bool isBillChange(const FirebaseChildTracker::Change& change);
     static Result merge(Input input);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/BWUIDMaker.h"
+#include "platform/HybridLogicalClock.h"
 #include "platform/Log.h"
 #include "platform/UserDefaults.h"
 #include "store/BWBill.h"
@@ -51,7 +52,8 @@ void OrvaneCloudManager::downloadRecordFromCloud(const QString& recordName)
 void OrvaneCloudManager::mergeArrivalOnWorker(const CloudRecord& record, int generation)
 {
     using Outcomes = QList<OrvaneCloudPass::Outcome>;
-    const OrvaneCloudPass::Batch batch{{record}, {}, {}, dataFolder()};
+    const QString bound = HybridLogicalClock::boundFor(now());
+    const OrvaneCloudPass::Batch batch{{record}, {}, {}, dataFolder(), bound, ownDeviceID()};
     auto* merging = new QFutureWatcher<Outcomes>(this);
     ++m_arrivalsMerging;
     connect(merging, &QFutureWatcher<Outcomes>::finished, this, [this, merging, generation] {
@@ -124,7 +126,8 @@ bool OrvaneCloudManager::saveRecordLocally(const CloudRecord& record, bool notif
     }
     stampLastChangeDates(true);
     const LocalBill local = readLocalBill(dataFolder(), billID);
-    const QVariantMap cloudBill = convertRecordintoBill(record, dataFolder());
+    const QVariantMap cloudBill
+        = cloudCopyToMerge(record, dataFolder(), HybridLogicalClock::boundFor(now()), ownDeviceID());
     const bool cloudLacks = local.bill && shouldSaveRecordToCloud(*local.bill, cloudBill);
     // What only this device holds goes up, whether or not anything comes down.
     if (cloudLacks)
@@ -224,6 +227,10 @@ bool OrvaneCloudManager::isIdle() const
 
 void OrvaneCloudManager::fetchAndUploadAllRecords()
 {
+    // The bills this computer stamped while its clock ran far ahead go up
+    // now, stamped sanely, whether or not a pass is under way.
+    if (!BWBill(m_env).sendAgainWhatWasStampedFarAhead())
+        Log::line(QStringLiteral("Could not store every bill stamped while the clock ran far ahead"));
     // One pass at a time; one asked for meanwhile runs once it is over.
     if (m_passing) {
         m_passAgain = true;

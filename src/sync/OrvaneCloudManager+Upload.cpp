@@ -173,7 +173,8 @@ void OrvaneCloudManager::saveBillRecord(const QString& billID, const std::option
     bool mergedHere = false;
     if (fetched) {
         record = *fetched;
-        const QVariantMap cloudBill = convertRecordintoBill(record, dataFolder());
+        const QVariantMap cloudBill
+            = cloudCopyToMerge(record, dataFolder(), HybridLogicalClock::boundFor(now()), ownDeviceID());
         if (shouldSaveRecordLocally(bill, cloudBill)) {
             // The cloud's copy brought something this one lacks: kept here
             // before the merge goes up.

@@ -111,7 +111,12 @@ QString latestStampOfRecord(const CloudRecord& record)
 }
 
 // Whether one version holds all another does, so that the other may go.
-bool recordHolds(const CloudRecord& holder, const CloudRecord& held)
+// What a clock more than a day ahead of `now` stamped waits, and counts for
+// nothing here; what this computer (`ownDeviceID`) stamped later than
+// anything the holder holds it stamped before its clock was set back, and
+// it sent that again since. A version that kept either, a copy left by an
+// earlier version, would otherwise rule over the holder for ever.
+bool recordHolds(const CloudRecord& holder, const CloudRecord& held, const QDateTime& now, const QString& ownDeviceID)
 {
     if (holder.recordType != OrvaneCloudManager::BillRecordType
         || held.recordType != OrvaneCloudManager::BillRecordType) {
@@ -121,8 +126,11 @@ bool recordHolds(const CloudRecord& holder, const CloudRecord& held)
         return std::all_of(heldIDs.cbegin(), heldIDs.cend(), [&](const QString& id) { return holderIDs.contains(id); });
     }
     const QVariantMap bill = OrvaneCloudManager::convertRecordintoBill(holder, QString());
-    return BWBillMerge::sameState(
-        BWBillMerge::merged(bill, OrvaneCloudManager::convertRecordintoBill(held, QString())), bill);
+    const QVariantMap heldBill = BWBillMerge::withoutOwnStampsAfter(
+        BWBillMerge::withoutStampsAfter(OrvaneCloudManager::convertRecordintoBill(held, QString()),
+                                        HybridLogicalClock::boundFor(now)),
+        BWBillMerge::latestStamp(bill), ownDeviceID);
+    return BWBillMerge::sameState(BWBillMerge::merged(bill, heldBill), bill);
 }
 
 }  // namespace
@@ -136,7 +144,10 @@ OrvaneCloudManager::OrvaneCloudManager(CloudContainer& container, const BWStoreE
     // engine does.
     if (CloudDatabase* db = container.privateDatabase()) {
         db->setRecordMerger(&OrvaneCloudManager::mergedRecords);
-        db->setVersionTests(&latestStampOfRecord, &recordHolds);
+        db->setVersionTests(&latestStampOfRecord, [stamps = env.stamps](const CloudRecord& holder,
+                                                                        const CloudRecord& held, const QDateTime& now) {
+            return recordHolds(holder, held, now, stamps ? stamps->deviceID() : QString());
+        });
         // Another computer under this one's id (a cloned disk) and this one
         // would undo each other's versions for ever: this one takes a new
         // id, kept in its settings, and sends its bills again under it.
@@ -161,6 +172,11 @@ CloudDatabase* OrvaneCloudManager::database() const
 QString OrvaneCloudManager::dataFolder() const
 {
     return BWBillsLoader(m_env).orvaneDirectory();
+}
+
+QString OrvaneCloudManager::ownDeviceID() const
+{
+    return m_env.stamps ? m_env.stamps->deviceID() : QString();
 }
 
 QDateTime OrvaneCloudManager::now() const
@@ -347,6 +363,14 @@ CloudRecord OrvaneCloudManager::convertBill(const QVariantMap& bill, const QDate
     fields.insert(Fields::LocalModificationDate, localDate);
     record.fields = fields;
     return record;
+}
+
+// Else this computer's changes of a clock far ahead, which the cloud still
+// holds, would rule over its own copy sent again sanely, and never go up.
+QVariantMap OrvaneCloudManager::cloudCopyToMerge(const CloudRecord& record, const QString& dataFolder,
+                                                 const QString& bound, const QString& ownDeviceID)
+{
+    return BWBillMerge::withoutOwnStampsAfter(convertRecordintoBill(record, dataFolder), bound, ownDeviceID);
 }
 
 QVariantMap OrvaneCloudManager::convertRecordintoBill(const CloudRecord& record, const QString& dataFolder)

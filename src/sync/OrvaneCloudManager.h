@@ -50,9 +50,9 @@ public:
     static inline const QString BillSubscriptionID = QStringLiteral("OrvaneBillChanges");
     static inline const QString IndexSubscriptionID = QStringLiteral("OrvaneIndexChanges");
 
-    // How failed uploads are tried again: after `firstDelayMs` (or the
-    // server's retry-after, when longer), doubling up to `maxDelayMs`, for at
-    // most `maxAttempts` attempts in all; then the failure is reported.
+    // How failed uploads are tried again: after `firstDelayMs` (or the server's retry-after,
+    // when longer), doubling up to `maxDelayMs`, for at most `maxAttempts` attempts in all;
+    // then the failure is reported.
     struct RetryPolicy
     {
         int firstDelayMs = 4000;
@@ -73,10 +73,9 @@ public:
     void registerForCloudNotifications();
 
     // ---- Uploads ----
-    // Uploads the bill as its file holds it now: `bill` only names what the
-    // caller wrote; the content and its date are read from the data folder
-    // when the record is filled, so a late or repeated upload never sends
-    // stale content under a fresh date.
+    // Uploads the bill as its file holds it now: `bill` only names what the caller wrote; the
+    // content and its date are read from the data folder when the record is filled, so a
+    // late or repeated upload never sends stale content under a fresh date.
     void uploadBillToCloud(const QVariantMap& bill, const QString& billID);
     // Uploads an id list merged with the cloud's ("ActiveBills" or "DeletedBills").
     void uploadIndexToCloud(const QStringList& billIDs, const QString& listName);
@@ -99,23 +98,24 @@ public:
     bool isIdle() const;
 
     // ---- Rules and conversions ----
-    // Both by the one merge rule (BWBillMerge): the cloud's copy is saved
-    // here when the merge of the two holds anything the local one lacks (or
-    // there is no local one), and the local one goes up when the merge holds
-    // anything the cloud's lacks (or the cloud has none).
+    // Both by the one merge rule (BWBillMerge): the cloud's copy is saved here when the merge
+    // of the two holds anything the local one lacks (or there is no local one), and the local
+    // one goes up when the merge holds anything the cloud's lacks (or the cloud has none).
     static bool shouldSaveRecordLocally(const std::optional<QVariantMap>& local, const QVariantMap& cloud);
     static bool shouldSaveRecordToCloud(const QVariantMap& local, const std::optional<QVariantMap>& cloud);
-    // Fills `record` from a stored bill; `localDate` becomes its
-    // localModificationDate.
+    // Fills `record` from a stored bill; `localDate` becomes its localModificationDate.
     static CloudRecord convertBill(const QVariantMap& bill, const QDateTime& localDate, CloudRecord record);
     // The bill of a "Bill" record. Receipt paths are kept only as files of
     // `dataFolder` named by an id; any other path becomes "".
     static QVariantMap convertRecordintoBill(const CloudRecord& record, const QString& dataFolder);
+    // That bill as this computer merges it: without what `ownDeviceID` stamped after `bound`
+    // (its clock far ahead), which its own copy holds again, stamped sanely.
+    static QVariantMap cloudCopyToMerge(const CloudRecord& record, const QString& dataFolder, const QString& bound,
+                                        const QString& ownDeviceID);
     // No caller in the program; the bill's BWBillMerge::modificationDate() (its
     // latest change or deletion), else the distant past.
     QDateTime modificationDateForBillID(const QString& billID) const;
-    // No caller in the program; the record's LocalModificationDate, else its
-    // own modification date.
+    // No caller in the program; the record's LocalModificationDate, else its own modification date.
     static QDateTime cloudModificationDateForBillRecord(const CloudRecord& record);
     static bool recordIsAnIndexFileWithRecordName(const QString& recordName);
 
@@ -175,6 +175,7 @@ private:
     CloudDatabase* database() const;
     QString dataFolder() const;
     QDateTime now() const;
+    QString ownDeviceID() const;  // "" without a clock of stamps
     void stampLastChangeDates(bool downloadOnly);
 
     // One upload in flight per record; a request while one runs is run once
@@ -210,8 +211,7 @@ private:
     // `done` gets every record, or the error that outlasted the retries.
     void queryAll(const QString& recordType, const QString& cursor, QList<CloudRecord> found,
                   const std::function<void(const QList<CloudRecord>&, const CloudError&)>& done, int attempt = 1);
-    // Whether work begun in `generation` may go on: sync was not switched
-    // off since.
+    // Whether work begun in `generation` may go on: sync was not switched off since.
     bool isCurrent(int generation) const { return generation == m_generation; }
     void fullPassIndexesDone(const QList<CloudRecord>& records, const CloudError& error);
     void startBillPass(const QStringList& listsChanged);

@@ -36,7 +36,8 @@ QList<OrvaneCloudPass::Outcome> OrvaneCloudPass::mergeBatch(const Batch& batch, 
         }
         const OrvaneCloudManager::LocalBill local
             = OrvaneCloudManager::readLocalBill(batch.dataFolder, billID, deleted.contains(billID));
-        const QVariantMap cloudBill = OrvaneCloudManager::convertRecordintoBill(record, batch.dataFolder);
+        const QVariantMap cloudBill
+            = OrvaneCloudManager::cloudCopyToMerge(record, batch.dataFolder, batch.bound, batch.ownDeviceID);
         Outcome outcome;
         outcome.billID = billID;
         outcome.record = record;

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QtConcurrent>
 
+#include "platform/HybridLogicalClock.h"
 #include "platform/Log.h"
 #include "store/BWBillRecordKeys.h"
 #include "sync/OrvaneCloudManager.h"
@@ -89,7 +90,12 @@ void OrvaneCloudPass::batchArrived(const CloudQueryBatch& batch)
     for (const QString& billID : batch.unchanged)
         m_inCloud.insert(billID);
     m_nextCursor = batch.cursor;
-    const Batch input{batch.records, batch.unchanged, m_stampsInStep, m_dataFolder};
+    const Batch input{batch.records,
+                      batch.unchanged,
+                      m_stampsInStep,
+                      m_dataFolder,
+                      HybridLogicalClock::boundFor(m_engine.now()),
+                      m_engine.ownDeviceID()};
     m_merging.setFuture(QtConcurrent::run([input, cancelled = m_cancelled] { return mergeBatch(input, *cancelled); }));
 }
 

@@ -63,6 +63,9 @@ public:
         // The stamp each bill's file had when it was last in step.
         QHash<QString, FileStamp> stampsInStep;
         QString dataFolder;
+        // What this computer stamped after `bound` is its own copy's business
+        // (OrvaneCloudManager::cloudCopyToMerge).
+        QString bound, ownDeviceID;
     };
 
     // `listsChanged`: the bills whose place in the lists the pass changed.

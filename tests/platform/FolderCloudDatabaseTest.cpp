@@ -250,7 +250,7 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         TempFolder place;
         FolderCloudDatabase firstHere{place.path(), FirstDevice}, secondHere{place.path(), SecondDevice},
             third{place.path(), ThirdDevice};
-        const auto holds = [&](const CloudRecord& holder, const CloudRecord& held) {
+        const auto holds = [&](const CloudRecord& holder, const CloudRecord& held, const QDateTime&) {
             const QString silentFile = "records/" + held.recordName + "/" + T;
             if (test.twist == Twist::RewrittenAsItGoes && QFileInfo::exists(place.file(silentFile))) {
                 // Written whole beside it first, as a sync service does: a new inode.

@@ -80,14 +80,16 @@ TEST(BWBillIncomingCopyTest, BothChannelsInEitherOrderEndWithWhatTheDeletionRule
 
 // A change from a clock ten years ahead is not taken, nor its time: it waits
 // until the computer that made it, its clock set right, changes the bill
-// again and so sends it once more with sane stamps. Until then B holds what
+// again or makes its next pass, and so sends it once more with sane stamps
+// (the pass: every bill stamped ahead, changed or not). Until then B holds what
 // it held: no note, no total of a payment it has not, no bill it never had
 // (not one without a field whose every value waits).
 TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSanely)
 {
     // What A does ahead; a bill B never had is made on A, or on C and changed on A.
-    enum class Ahead { Note, Payment, WholeBill, DueDateOfABillNewToB };
-    for (const Ahead ahead : {Ahead::Note, Ahead::Payment, Ahead::WholeBill, Ahead::DueDateOfABillNewToB}) {
+    enum class Ahead { Note, NoteSentAgainByAPass, Payment, WholeBill, DueDateOfABillNewToB };
+    for (const Ahead ahead :
+         {Ahead::Note, Ahead::NoteSentAgainByAPass, Ahead::Payment, Ahead::WholeBill, Ahead::DueDateOfABillNewToB}) {
         SCOPED_TRACE(int(ahead));
         Computer a(Start.addYears(10));
         Computer b(Start);
@@ -102,7 +104,7 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
         }
         const auto changeAhead = [&] {
             BWBill onA(a.env);
-            if (ahead == Ahead::Note)
+            if (ahead == Ahead::Note || ahead == Ahead::NoteSentAgainByAPass)
                 return onA.saveSpecificKey(BillKeys::Notes, QStringLiteral("typed ahead"), billID);
             if (ahead == Ahead::DueDateOfABillNewToB)
                 return onA.saveSpecificKey(BillKeys::DueDate, Start.addDays(20), billID);
@@ -126,16 +128,18 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
         ASSERT_TRUE(BWBill(b.env).saveSpecificKey(BillKeys::Amount, 70.0, billID));
         EXPECT_EQ(BWBillMerge::modificationDate(b.lastCopySent()), Start.addSecs(60));
 
-        // A's clock set right: its next change carries the early change again.
+        // A's clock set right: its next change, or its next pass, carries the early change again.
         a.clock.setNow(Start.addSecs(120));
         ASSERT_TRUE(BWBill(a.env).storeIncomingCopy(b.lastCopySent(), Source::CloudDatabase));
-        ASSERT_TRUE(BWBill(a.env).saveSpecificKey(BillKeys::Name, QStringLiteral("Flat"), billID));
+        const bool byPass = ahead == Ahead::NoteSentAgainByAPass;
+        ASSERT_TRUE(byPass ? BWBill(a.env).sendAgainWhatWasStampedFarAhead()
+                           : BWBill(a.env).saveSpecificKey(BillKeys::Name, QStringLiteral("Flat"), billID));
         EXPECT_FALSE(HybridLogicalClock::isFarAhead(BWBillMerge::latestStamp(a.lastCopySent()), Start.addSecs(120)));
         ASSERT_TRUE(BWBill(b.env).storeIncomingCopy(a.lastCopySent(), Source::CloudDatabase));
         const QVariantMap onB = *BWBill(b.env).storedCopy(billID);
-        EXPECT_EQ(onB.value(BillKeys::Notes).toString(), ahead == Ahead::Note ? "typed ahead" : "");
+        EXPECT_EQ(onB.value(BillKeys::Notes).toString(), ahead == Ahead::Note || byPass ? "typed ahead" : "");
         EXPECT_EQ(onB.value(BillKeys::TotalPaid).toDouble(), ahead == Ahead::Payment ? 4.0 : 0.0);
-        EXPECT_EQ(onB.value(BillKeys::Name).toString(), QStringLiteral("Flat"));
+        EXPECT_EQ(onB.value(BillKeys::Name).toString(), byPass ? QStringLiteral("Rent") : QStringLiteral("Flat"));
         EXPECT_EQ(onB.value(BillKeys::Amount).toDouble(), 70.0);
     }
 }

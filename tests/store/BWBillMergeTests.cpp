@@ -265,6 +265,42 @@ TEST(BWBillMergeTest, AChangeTheDeletingComputerHadNotSeenBringsTheBillBackWhate
     }
 }
 
+// What a clock ten years ahead stamped waits whole, and comes again whole:
+// held back, a copy carries no balance or dates that an older record's
+// take-over would make a balance set far ahead of; a deletion sent again
+// that saw nothing but such stamps still says what it saw; and a copy that
+// kept this computer's stamps ahead yields to what it sent again since.
+TEST(BWBillMergeTest, WhatAClockFarAheadStampedWaitsAndComesAgainWhole)
+{
+    const QString ahead(32, u'A'), other(32, u'B');
+    const QString bound = HybridLogicalClock::boundFor(Noon);
+    const auto far = [&](int second) {
+        return HybridLogicalClock::stampOf(Noon.addYears(10).addSecs(second).toMSecsSinceEpoch(), 0, ahead);
+    };
+    const auto sane = [&](int second, const QString& device) {
+        return HybridLogicalClock::stampOf(Noon.addSecs(second).toMSecsSinceEpoch(), 0, device);
+    };
+    const QVariantMap madeAhead = bill({{BillKeys::Name, "Loan"}, {BillKeys::Balance, 100.0}}, far(0));
+    const QVariantMap here = bill({{BillKeys::Name, "Loan"}, {BillKeys::Balance, 80.0}}, sane(0, other));
+
+    const QVariantMap heldBack = BWBillMerge::withoutStampsAfter(madeAhead, bound);
+    EXPECT_FALSE(heldBack.contains(BillKeys::Balance) || heldBack.contains(BillKeys::SyncModificationDate));
+    EXPECT_EQ(BWBillMerge::merged(here, heldBack).value(BillKeys::Balance).toDouble(), 80.0);
+
+    const QVariantMap sentAgain
+        = BWBillMerge::restampedAfter(BWBillMerge::deleted(madeAhead, far(1)), bound, sane(5, ahead));
+    EXPECT_FALSE(sentAgain.value(BillKeys::DeletionSeen).toMap().isEmpty());
+    const QVariantMap paidHere
+        = withPayment(here, payment(BWUIDMaker::makeUID(), 0, 5.0, "p", sane(2, other)), sane(2, other));
+    EXPECT_FALSE(BWBillMerge::isDeleted(BWBillMerge::merged(paidHere, sentAgain)));
+
+    const QVariantMap keptAhead = BWBillMerge::merged(here, changedField(here, BillKeys::Name, "Ahead", far(2)));
+    EXPECT_EQ(BWBillMerge::withoutOwnStampsAfter(keptAhead, bound, other).value(BillKeys::Name), "Ahead");
+    const QVariantMap again = changedField(here, BillKeys::Name, "Ahead", sane(6, ahead));
+    EXPECT_TRUE(BWBillMerge::sameState(
+        BWBillMerge::merged(again, BWBillMerge::withoutOwnStampsAfter(keptAhead, bound, ahead)), again));
+}
+
 TEST(BWBillMergeTest, ASaveThatChangesNothingStampsNothing)
 {
     Computer a;
