@@ -194,12 +194,16 @@ QVariantMap BWBillMerge::deleted(const QVariantMap& record, const QString& stamp
     return current;
 }
 
-QVariantMap BWBillMerge::tombstone(const QString& billID, const QString& stamp)
+QVariantMap BWBillMerge::tombstone(const QString& billID, const QString& stamp, const QVariantMap& seen)
 {
-    // Nothing seen but the id: every change stamped before it counts as seen.
+    // Without what it saw, every change stamped before it counts as seen.
     QVariantMap record{{BillKeys::Bid, billID},
                        {BillKeys::DeletionStamp, stamp},
-                       {BillKeys::DeletionSeen, QVariantMap{{BillKeys::SeenBeforeKey, stamp}}}};
+                       {BillKeys::DeletionSeen, seen.isEmpty() ? QVariantMap{{BillKeys::SeenBeforeKey, stamp}} : seen}};
+    // A computer that still holds a payment the deleting one had removed
+    // would otherwise keep it, and take it for a change the deletion missed.
+    if (const QVariantMap removals = removalsSeen(seen); !removals.isEmpty())
+        record.insert(BillKeys::RemovedPaymentIDs, removals);
     completeDerivedKeys(record);
     return record;
 }

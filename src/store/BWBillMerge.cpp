@@ -239,6 +239,17 @@ QVariantMap BWBillMerge::seenBy(const QVariantMap& record)
     return laterOfEach(record.value(BillKeys::DeletionSeen).toMap(), seen);
 }
 
+QVariantMap BWBillMerge::removalsSeen(const QVariantMap& seen)
+{
+    QVariantMap removals;
+    const QString prefix = removalSeen(QString());
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) {
+        if (it.key().startsWith(prefix))
+            removals.insert(it.key().mid(prefix.size()), it.value());
+    }
+    return removals;
+}
+
 QVariantMap BWBillMerge::laterOfEach(const QVariantMap& first, const QVariantMap& second)
 {
     QVariantMap result = first;

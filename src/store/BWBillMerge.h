@@ -75,8 +75,11 @@ public:
     // ones) stays over its deletion and over the copies changed before.
     static QVariantMap broughtBack(const QVariantMap& record, const QString& stamp);
     static QVariantMap deleted(const QVariantMap& record, const QString& stamp);
-    // A deletion of a bill of which nothing else is known here.
-    static QVariantMap tombstone(const QString& billID, const QString& stamp);
+    // A deletion of a bill of which nothing else is known here but what the
+    // deletion had seen (`seen`, as DeletionSeen holds it; none: every change
+    // stamped before it). The removals it saw come with it: they take those
+    // payments out wherever it goes, as the deleted bill itself would.
+    static QVariantMap tombstone(const QString& billID, const QString& stamp, const QVariantMap& seen = {});
 
     // ---- Clocks far ahead ----
     // The record without what is stamped after `bound` (fields, payments,
@@ -148,6 +151,8 @@ private:
     static QString contentStamp(const QVariantMap& record);
     // What a deletion of the record sees, with what earlier deletions saw.
     static QVariantMap seenBy(const QVariantMap& record);
+    // The payment removals among what a deletion saw, as RemovedPaymentIDs.
+    static QVariantMap removalsSeen(const QVariantMap& seen);
     static QVariantMap laterOfEach(const QVariantMap& first, const QVariantMap& second);
     static QString paymentStamp(const QVariantMap& payment);
     static QByteArray fingerprint(const QVariant& value);

@@ -256,12 +256,7 @@ QVariantMap FirebaseDataManager::tombstoneBill(const QString& billID, const QVar
     QString stamp = tombstone.value(BillKeys::DeletionStamp).toString();
     if (!HybridLogicalClock::isStamp(stamp))
         stamp = HybridLogicalClock::stampOfDate(momentOf(tombstone.value(DeletedAtKey).toDouble()));
-    const QVariantMap seen = tombstone.value(BillKeys::DeletionSeen).toMap();
-    if (seen.isEmpty())
-        return BWBillMerge::tombstone(billID, stamp);
-    QVariantMap record{{BillKeys::Bid, billID}, {BillKeys::DeletionStamp, stamp}, {BillKeys::DeletionSeen, seen}};
-    BWBillMerge::completeDerivedKeys(record);
-    return record;
+    return BWBillMerge::tombstone(billID, stamp, tombstone.value(BillKeys::DeletionSeen).toMap());
 }
 
 QVariantMap FirebaseDataManager::firebaseForm(const QVariantMap& bill)

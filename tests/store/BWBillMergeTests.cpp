@@ -216,6 +216,12 @@ TEST(BWBillMergeTest, ADeletionHoldsOverOlderCopiesAndALaterChangeBringsTheBillB
     EXPECT_EQ(BWBillMerge::merged(deletedAgain, restored).value(BillKeys::Amount).toDouble(), 5.0);
     // A deletion alone, of a bill never seen, is one too.
     EXPECT_TRUE(BWBillMerge::isDeleted(BWBillMerge::merged(BWBillMerge::tombstone(BillID, a.stamp(5)), editedOnB)));
+    // So is one that keeps only what it saw, as Firebase does, of a payment's
+    // removal too: a copy still holding the payment is no change it missed.
+    const QVariantMap paidOnB = withPayment(base, payment("P1", 1, 9.0, "B", b.stamp(6)), b.stamp(6));
+    const QVariantMap seen = BWBillMerge::deleted(withoutPayment(paidOnB, "P1", a.stamp(7)), a.stamp(8));
+    EXPECT_TRUE(BWBillMerge::isDeleted(BWBillMerge::merged(
+        paidOnB, BWBillMerge::tombstone(BillID, a.stamp(8), seen.value(BillKeys::DeletionSeen).toMap()))));
     expectAJoin(deletedOnA, editedOnB, deletedAgain);
 }
 
