@@ -7,6 +7,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/PackedList.h"
 #include "platform/UserDefaults.h"
 #include "store/BWBill.h"
 #include "store/BWBillRecordKeys.h"
@@ -29,9 +30,14 @@ constexpr std::array<int, 6> kUtilitySampleMonthsBack{0, 12, 1, 11, 13, 24};
 // The report covers this year and the two before it.
 constexpr int kReportYears = 3;
 
+// The date and amount of each payment, all an estimate reads, the newest first.
 QVariantList paymentsNewestFirst(const QVariantMap& bill)
 {
-    QVariantList payments = bill.value(BillKeys::PaymentList).toList();
+    static const QStringList fieldsRead{PaymentKeys::Date, PaymentKeys::Amount};
+    QVariantList payments;
+    PackedList::visitFields(bill.value(BillKeys::PaymentList), fieldsRead, [&](const QVariantList& fields) {
+        payments.append(QVariantMap{{PaymentKeys::Date, fields.at(0)}, {PaymentKeys::Amount, fields.at(1)}});
+    });
     std::stable_sort(payments.begin(), payments.end(), [](const QVariant& a, const QVariant& b) {
         return a.toMap().value(PaymentKeys::Date).toDateTime() > b.toMap().value(PaymentKeys::Date).toDateTime();
     });
@@ -380,18 +386,19 @@ QVariantList BWForecastViewCalculations::extractReportHistoryFromData(const QVar
     QVariantList rows;
     for (QVariantMap bill : billsOncePerBid(bills)) {
         std::array<Sample, kReportYears> years{};
-        for (const QVariant& payment : bill.value(BillKeys::PaymentList).toList()) {
-            const QVariantMap entry = payment.toMap();
-            const QDateTime paidOn = entry.value(PaymentKeys::Date).toDateTime();
+        // Only the date and amount of each payment, read where they stand.
+        static const QStringList fieldsRead{PaymentKeys::Date, PaymentKeys::Amount};
+        PackedList::visitFields(bill.value(BillKeys::PaymentList), fieldsRead, [&](const QVariantList& fields) {
+            const QDateTime paidOn = fields.at(0).toDateTime();
             if (!paidOn.isValid())
-                continue;
+                return;
             const auto after = std::upper_bound(yearStarts.begin(), yearStarts.end(), paidOn.toMSecsSinceEpoch());
             const auto index = after - yearStarts.begin() - 1;
             if (index < 0 || index >= kReportYears)
-                continue;
-            years[index].sum += entry.value(PaymentKeys::Amount).toDouble();
+                return;
+            years[index].sum += fields.at(1).toDouble();
             ++years[index].count;
-        }
+        });
         for (int index = 0; index < kReportYears; ++index) {
             const Sample& year = years[index];
             bill.insert(reportTotalKey(firstYear + index), year.sum);
