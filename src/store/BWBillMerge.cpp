@@ -308,6 +308,7 @@ QVariantMap BWBillMerge::merged(const QVariantMap& first, const QVariantMap& sec
         result.insert(BillKeys::Bid, billID);
     mergeFields(a, b, result);
     mergePayments(a, b, result);
+    stampTotalsOfPaymentsTakenOut(a, b, result);
     const QString deletion
         = later(a.value(BillKeys::DeletionStamp).toString(), b.value(BillKeys::DeletionStamp).toString());
     if (!deletion.isEmpty())
@@ -412,6 +413,42 @@ void BWBillMerge::mergePayments(const QVariantMap& first, const QVariantMap& sec
         result.insert(BillKeys::RemovedPaymentShares, shares);
     if (!identitiesRemoved.isEmpty())
         result.insert(BillKeys::RemovedPayments, identitiesRemoved);
+}
+
+// Totals that followed payments carry no stamp. Once the merge has taken
+// the last of those payments out, and no copy stamped the totals since, they
+// are those of no payments, changed at the second of the last removal: no
+// later than any copy that held the removal stamps them (at the removal, or
+// at its record's date when taken over), so a deletion that saw the removal
+// saw them. Left unstamped, they would take the merged record's date: a
+// change nobody made, which no deletion had seen, bringing the bill back.
+void BWBillMerge::stampTotalsOfPaymentsTakenOut(const QVariantMap& first, const QVariantMap& second,
+                                                QVariantMap& result)
+{
+    if (!result.value(BillKeys::PaymentList).toList().isEmpty())
+        return;
+    const QVariantMap removed = result.value(BillKeys::RemovedPaymentIDs).toMap();
+    QString lastRemoval;
+    for (const QVariantMap* copy : {&first, &second}) {
+        for (const QVariant& entry : copy->value(BillKeys::PaymentList).toList()) {
+            const QString paymentID = entry.toMap().value(PaymentKeys::PaymentID).toString();
+            lastRemoval = later(lastRemoval, removed.value(paymentID).toString());
+        }
+    }
+    if (lastRemoval.isEmpty())
+        return;
+    const QString stamp = HybridLogicalClock::stampOfDate(QDateTime::fromSecsSinceEpoch(
+        HybridLogicalClock::wallTimeOf(lastRemoval).toSecsSinceEpoch(), QTimeZone::utc()));
+    QVariantMap totals;
+    BWPaymentLogger::setTotalsFromPayments(totals, {});
+    QVariantMap stamps = result.value(BillKeys::FieldStamps).toMap();
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it) {
+        if (stamps.contains(it.key()))
+            continue;
+        result.insert(it.key(), it.value());
+        stamps.insert(it.key(), stamp);
+    }
+    result.insert(BillKeys::FieldStamps, stamps);
 }
 
 bool BWBillMerge::sameState(const QVariantMap& first, const QVariantMap& second)

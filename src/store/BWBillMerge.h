@@ -161,6 +161,9 @@ private:
     static bool fingerprintAbove(const QVariant& first, const QVariant& second);
     static void mergeFields(const QVariantMap& first, const QVariantMap& second, QVariantMap& result);
     static void mergePayments(const QVariantMap& first, const QVariantMap& second, QVariantMap& result);
+    // The totals, stamped as of the last removal, when the merge took out every payment they followed.
+    static void stampTotalsOfPaymentsTakenOut(const QVariantMap& first, const QVariantMap& second,
+                                              QVariantMap& result);
     // The payments of `edited` into `result`, stamped against those `before` held.
     static void stampPayments(const QVariantMap& before, const QVariantMap& edited, QVariantMap& result,
                               const std::function<const QString&()>& stampNow);

@@ -220,8 +220,10 @@ TEST(BWBillMergeTest, ADeletionHoldsOverOlderCopiesAndALaterChangeBringsTheBillB
     // removal too: a copy still holding the payment is no change it missed.
     const QVariantMap paidOnB = withPayment(base, payment("P1", 1, 9.0, "B", b.stamp(6)), b.stamp(6));
     const QVariantMap seen = BWBillMerge::deleted(withoutPayment(paidOnB, "P1", a.stamp(7)), a.stamp(8));
-    EXPECT_TRUE(BWBillMerge::isDeleted(BWBillMerge::merged(
-        paidOnB, BWBillMerge::tombstone(BillID, a.stamp(8), seen.value(BillKeys::DeletionSeen).toMap()))));
+    const QVariantMap tombstoneOfA = BWBillMerge::tombstone(BillID, a.stamp(8), seen.value(BillKeys::DeletionSeen).toMap());
+    EXPECT_TRUE(BWBillMerge::isDeleted(BWBillMerge::merged(paidOnB, tombstoneOfA)));
+    // Nor are the totals that followed it there, when B deleted the bill too.
+    EXPECT_TRUE(BWBillMerge::isDeleted(BWBillMerge::merged(BWBillMerge::deleted(paidOnB, b.stamp(9)), tombstoneOfA)));
     expectAJoin(deletedOnA, editedOnB, deletedAgain);
 }
 
