@@ -207,14 +207,17 @@ public:
                 painted();
             }
         });
-        delegate->applicationDidFinishLaunching();
         QElapsedTimer waited;
         waited.start();
+        delegate->applicationDidFinishLaunching();
         const bool passed
             = QTest::qWaitFor([&] { return wasPainted && passes > passesBefore && alsoOver(); }, 30 * 60 * 1000);
+        const qint64 idleAfterMs = waited.elapsed();
         QTest::qWait(500);   // what the pass left queued
         GuiThreadWatchdog::Figures figures = watchdog.stopWatching();
         figures.finished = passed;
+        // From the launch until sync is idle, which the issue bounds.
+        figures.elapsedMs = double(idleAfterMs);
         return figures;
     }
 
@@ -425,8 +428,11 @@ int main(int argc, char** argv)
         made.longestBlockMs = made.busyMs = program.databaseMadeMs;
         made.finished = true;
         GuiThreadWatchdog::printRow("the sync database made, before the window [database]", bills, made, kTargetMs);
-        GuiThreadWatchdog::printRow("start-up, from the first paint until sync is idle [startup]", bills,
-                                    program.startUp(), kTargetMs);
+        const GuiThreadWatchdog::Figures startUp = program.startUp();
+        const QByteArray idle = QByteArray("idle ") + QByteArray::number(startUp.elapsedMs / 1000, 'f', 2)
+                                + " s after the launch (< 5 s)";
+        GuiThreadWatchdog::printRow("start-up, from the first paint until sync is idle [startup]", bills, startUp,
+                                    kTargetMs, idle.constData());
         for (const Step& step : folderSteps) {
             if (!isChosen(chosen, step.name))
                 continue;
