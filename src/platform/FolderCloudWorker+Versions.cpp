@@ -133,27 +133,12 @@ bool FolderCloudWorker::removeOwnLeftover(const QString& folder, const QString& 
 
 // ---- Listings --------------------------------------------------------------------
 
-// The folder's entries, listed again only when its stamp moved or was too
-// fresh to be trusted with the next change.
-bool FolderCloudWorker::relist(const QString& path, Listing& cached, bool sinceSeen) const
-{
-    const std::optional<FileStamp> stamp = FileStamp::ofFolder(path);
-    if (stamp && (cached.stamp == stamp || (sinceSeen && cached.seen == stamp)))
-        return false;
-    const QDir folder(path);
-    cached.files = folder.entryList(QDir::Files);
-    cached.folders = folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    cached.stamp = stamp && stamp->settled() ? stamp : std::nullopt;
-    cached.seen = stamp;
-    return true;
-}
-
 // The records folder's index, made again only when the folder was listed
 // again: the sorted record names and, by record, the files of the earlier
 // layout and their conflict copies. A pass asks for it once per record.
 void FolderCloudWorker::relistRecords(bool sinceSeen)
 {
-    if (!relist(recordsFolder(), m_recordsListing, sinceSeen))
+    if (!m_recordsListing.relist(recordsFolder(), sinceSeen))
         return;
     ++s_recordsIndexings;
     m_leftoversByRecord.clear();
@@ -195,8 +180,8 @@ QStringList FolderCloudWorker::versionSources(const QString& recordName)
 {
     relistRecords(true);
     QStringList sources;
-    Listing& cached = m_recordListings[recordName];
-    relist(QDir(recordsFolder()).filePath(recordName), cached);
+    FolderListing& cached = m_recordListings[recordName];
+    cached.relist(QDir(recordsFolder()).filePath(recordName));
     const QString folder = QDir(recordsFolder()).filePath(recordName);
     for (const QString& file : std::as_const(cached.files)) {
         if (removeOwnLeftover(folder, file))

@@ -3,6 +3,7 @@
 #include "platform/CloudDatabase.h"
 #include "platform/FileStamp.h"
 #include "platform/FolderCloudDigest.h"
+#include "platform/FolderListing.h"
 
 #include <QHash>
 #include <QMap>
@@ -118,14 +119,6 @@ private:
         bool hasLeftovers() const;
     };
     enum class Depth { Shallow, WithRecord };
-    // A folder's entries as last listed, and when to trust them.
-    struct Listing
-    {
-        std::optional<FileStamp> stamp;
-        std::optional<FileStamp> seen;  // as listed, trusted or not
-        QStringList files;
-        QStringList folders;
-    };
     struct Unreadable
     {
         std::optional<FileStamp> stamp;
@@ -146,10 +139,6 @@ private:
     // this device's own that a crash cut short: only this worker writes this
     // device's files, so no such write is under way meanwhile.
     bool removeOwnLeftover(const QString& folder, const QString& file) const;
-    // Lists the folder again when its stamp moved; true when it did. With
-    // `sinceSeen`, a stamp too fresh to be trusted that stands as it was
-    // listed keeps the listing too.
-    bool relist(const QString& path, Listing& cached, bool sinceSeen = false) const;
     void relistRecords(bool sinceSeen);
     QStringList recordNames();
     // Those after `after`, by the listing that a pass going on made unless
@@ -243,10 +232,10 @@ private:
     FolderCloudDigest m_digest;
     // What the digest kept, until the start has looked at every file.
     FolderCloudDigest::Entries m_storedFiles;
-    Listing m_recordsListing;
+    FolderListing m_recordsListing;
     QStringList m_recordNames;  // sorted
     QHash<QString, QStringList> m_leftoversByRecord;
-    QHash<QString, Listing> m_recordListings;
+    QHash<QString, FolderListing> m_recordListings;
     // Version files found unreadable, by source.
     QHash<QString, Unreadable> m_unreadable;
     // What the watch saw change, read together once the events settle.
