@@ -6,12 +6,13 @@ logged payment that is not announced. Run by atspi-check.sh."""
 import os
 import plistlib
 import re
+import shutil
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 FAILURES = []
 
@@ -21,15 +22,39 @@ def fail(message):
     print("FAIL: " + message, flush=True)
 
 
-def start_programs():
+def accessibility_bus_ready():
+    """Asks the session bus for the accessibility bus, which starts its one
+    launcher, then the desktop, which starts the registry on it. Orvane
+    starts after both answer: a bridge that looks before the launcher owns
+    its name, or finds two launchers racing for it, never registers."""
+    try:
+        session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                          None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000, None)
+        return pyatspi.Registry.getDesktop(0) is not None
+    except Exception:
+        return False
+
+
+def start_orvane():
     home = os.environ["HOME"]
     # A returning user: no welcome sheet, no sounds.
     with open(os.path.join(home, "config/Orvane/Orvane.plist"), "wb") as settings:
         plistlib.dump({"BW_IsFirstLaunchV8_NEW": False, "BRWPlayInterfaceSounds": False}, settings)
-    launcher = subprocess.Popen([os.environ["ATSPI_LAUNCHER"], "--launch-immediately"])
-    time.sleep(0)  # the launcher claims its bus name on its own
-    orvane = subprocess.Popen([os.environ["ORVANE"]], stderr=open(os.path.join(home, "orvane.log"), "w"))
-    return launcher, orvane
+    return subprocess.Popen([os.environ["ORVANE"]], stderr=open(os.path.join(home, "orvane.log"), "w"))
+
+
+def tell_where_orvane_is(orvane):
+    """What a failure needs to be understood: whether Orvane ended, and if
+    not, where each of its threads waits."""
+    if orvane.poll() is not None:
+        print("Orvane ended with %d" % orvane.returncode, flush=True)
+        return
+    if shutil.which("gdb") is None:
+        print("Orvane still runs; gdb is not installed to show where it waits", flush=True)
+        return
+    subprocess.run(["gdb", "-p", str(orvane.pid), "-batch", "-ex", "thread apply all bt 25"],
+                   stdin=subprocess.DEVNULL, timeout=60, check=False)
 
 
 def wait_for(condition, seconds):
@@ -141,11 +166,15 @@ def log_a_payment(app):
 
 
 def main():
-    launcher, orvane = start_programs()
+    if not wait_for(accessibility_bus_ready, 30):
+        fail("the accessibility bus did not start")
+        return
+    orvane = start_orvane()
     try:
         app = wait_for(orvane_application, 60)
         if app is None:
             fail("Orvane never showed on the accessibility bus")
+            tell_where_orvane_is(orvane)
             return
         nodes = wait_for(lambda: [n for n in walk(app)] if len(list(walk(app))) > 50 else None, 30) or []
         check_names(nodes)
@@ -178,7 +207,6 @@ def main():
             orvane.wait(10)
         except subprocess.TimeoutExpired:
             orvane.kill()
-        launcher.terminate()
     if FAILURES:
         print(open(os.path.join(os.environ["HOME"], "orvane.log")).read()[-3000:])
 

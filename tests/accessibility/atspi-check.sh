@@ -33,5 +33,5 @@ chmod 700 "$home/run"
 
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/share XDG_RUNTIME_DIR=$home/run
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
-export ORVANE=$orvane ATSPI_LAUNCHER=$launcher
+export ORVANE=$orvane
 exec xvfb-run -a -s "-screen 0 1440x900x24" dbus-run-session -- "$python" "$here/atspi-check.py"
