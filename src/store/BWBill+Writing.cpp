@@ -195,8 +195,9 @@ bool BWBill::storeIncomingCopy(const QVariantMap& incoming, CopySource source, b
     const QVariantMap sent = storedForm(incoming);
     const QVariantMap copy = BWBillMerge::withoutStampsAfter(sent, HybridLogicalClock::boundFor(now()));
     // The deletion of a bill this computer never had, unless a list names
-    // it: then its tombstone is the file the id needs.
-    if (!stored && BWBillMerge::isDeleted(copy) && !isListed(billID)
+    // it: then its tombstone is the file the id needs. Firebase's deletions
+    // come from its list of them, which names the bill.
+    if (source != CopySource::Firebase && !stored && BWBillMerge::isDeleted(copy) && !isListed(billID)
         && !BWBillIndex(dataFolder()).contains(IndexKeys::DeletedBills, billID))
         return true;
     const QVariantMap merged = BWBillMerge::merged(stored.value_or(copy), copy);

@@ -396,7 +396,10 @@ void BWBillMerge::mergePayments(const QVariantMap& first, const QVariantMap& sec
         if (!removedByID && !removedByIdentity)
             kept.append(it.value());
     }
-    result.insert(BillKeys::PaymentList, kept);
+    // A bill whose copies never held a list of payments gets none: each
+    // computer's file of it is the same, whichever wrote it.
+    if (!kept.isEmpty() || first.contains(BillKeys::PaymentList) || second.contains(BillKeys::PaymentList))
+        result.insert(BillKeys::PaymentList, kept);
     inCanonicalOrder(result);
     if (!removed.isEmpty())
         result.insert(BillKeys::RemovedPaymentIDs, removed);

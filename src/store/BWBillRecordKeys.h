@@ -84,6 +84,10 @@ inline const QString ModificationDateForFirebase = QStringLiteral("ModificationD
 // Only in a Firebase node, never in a file: the stored types that the
 // node's JSON does not tell (BWFirebaseNodeForm).
 inline const QString FirebaseStoredTypes = QStringLiteral("StoredTypes");
+// Only in a Firebase tombstone: the deleted bill in node form, so that every
+// computer the deletion reaches, whether it had the bill or not, stores the
+// same bill file.
+inline const QString FirebaseDeletedBill = QStringLiteral("DeletedBill");
 
 // ---- Keys that loading adds for display; never part of a stored file ----
 inline const QString AbsoluteDueDate = QStringLiteral("AbsoluteDueDate");  // DueDate before any shift

@@ -135,12 +135,22 @@ void FirebaseDataManager::handleTombstoneChanges(const QString& event, const QSt
 }
 
 // A deletion made on another device, perhaps while this one was offline:
-// applied unless the bill was changed after it (the deletion rule).
+// applied unless the bill was changed after it (the deletion rule). One that
+// carries the deleted bill is stored wherever it arrives, as every other
+// computer stores it; one of an earlier version only where the bill is shown.
+// A deletion made here that the tombstone lacks (its hand-off cut short)
+// goes up into it.
 void FirebaseDataManager::applyTombstone(const QString& billID, const QVariantMap& tombstone)
 {
-    if (!BWUIDMaker::isValidUID(billID) || !isListedLocally(billID))
+    if (!BWUIDMaker::isValidUID(billID)
+        || (!tombstone.contains(BillKeys::FirebaseDeletedBill) && !isListedLocally(billID)))
         return;
-    storeFromFirebase(tombstoneBill(billID, tombstone));
+    const QVariantMap deletion = tombstoneBill(billID, tombstone);
+    storeFromFirebase(deletion);
+    const std::optional<QVariantMap> stored = BWBill(m_env).storedCopy(billID);
+    if (stored && BWBillMerge::isDeleted(*stored)
+        && !BWBillMerge::sameState(BWBillMerge::merged(deletion, asMergedHere(*stored)), deletion))
+        removeBillFromFirebase(billID);
 }
 
 // A node removed without a tombstone (by an earlier version) is a deletion
@@ -248,15 +258,21 @@ QVariantMap FirebaseDataManager::billOfNode(const QVariantMap& nodeValue)
     return BWFirebaseNodeForm::recordOf(nodeValue);
 }
 
-// A tombstone as a bill of which only the deletion is known, with what the
-// deletions had seen; one left by an earlier version has only the date of
-// the deletion, or its stamp: it holds over every change stamped before it.
+// A tombstone as the deleted bill it carries, merged with its deletion and
+// what the deletions had seen; one left by an earlier version carries no
+// bill, and has only the date of the deletion, or its stamp: it holds over
+// every change stamped before it.
 QVariantMap FirebaseDataManager::tombstoneBill(const QString& billID, const QVariantMap& tombstone)
 {
     QString stamp = tombstone.value(BillKeys::DeletionStamp).toString();
     if (!HybridLogicalClock::isStamp(stamp))
         stamp = HybridLogicalClock::stampOfDate(momentOf(tombstone.value(DeletedAtKey).toDouble()));
-    return BWBillMerge::tombstone(billID, stamp, tombstone.value(BillKeys::DeletionSeen).toMap());
+    const QVariantMap deletion = BWBillMerge::tombstone(billID, stamp, tombstone.value(BillKeys::DeletionSeen).toMap());
+    if (!tombstone.contains(BillKeys::FirebaseDeletedBill))
+        return deletion;
+    QVariantMap bill = billOfNode(tombstone.value(BillKeys::FirebaseDeletedBill).toMap());
+    bill.insert(BillKeys::Bid, billID);
+    return BWBillMerge::merged(bill, deletion);
 }
 
 QVariantMap FirebaseDataManager::firebaseForm(const QVariantMap& bill)

@@ -6,11 +6,13 @@
 
 #include "platform/BWUIDMaker.h"
 #include "platform/Clock.h"
+#include "platform/HybridLogicalClock.h"
 #include "platform/Log.h"
 #include "store/BWBill.h"
 #include "store/BWBillMerge.h"
 #include "store/BWBillRecordKeys.h"
 #include "store/BWBillsLoader.h"
+#include "store/BWFirebaseNodeForm.h"
 
 #include <algorithm>
 #include "sync/FirebaseBulkMerging.h"
@@ -27,6 +29,15 @@ constexpr int SwapAttempts = 5;
 QString keyOf(const FirebasePendingWrite& write)
 {
     return write.uid + QLatin1Char('/') + write.billID;
+}
+
+// A save that turned out to be of a deleted bill, as the removal it records,
+// deleted when its deletion was stamped.
+FirebasePendingWrite asRemoval(FirebasePendingWrite write, const QVariantMap& deleted)
+{
+    write.deletedAt = BWFirebaseNodeForm::secondsOf(
+        HybridLogicalClock::wallTimeOf(deleted.value(BillKeys::DeletionStamp).toString()));
+    return write;
 }
 
 }  // namespace
@@ -201,6 +212,11 @@ void FirebaseDataManager::sendSaveOfMissingNode(const FirebasePendingWrite& writ
         if (found.node.exists())
             merged = BWBillMerge::merged(merged, tombstoneAsMergedHere(write.billID, found.node.value.toMap()));
         if (BWBillMerge::isDeleted(merged)) {
+            // Deleted here before it ever went up, or deleted again: the
+            // tombstone takes the deletion to every other computer.
+            if (!found.node.exists()
+                || !BWBillMerge::sameState(merged, tombstoneAsMergedHere(write.billID, found.node.value.toMap())))
+                return markDeleted(asRemoval(write, merged), node, merged, SwapAttempts);
             Log::line(QStringLiteral("Bill %1 was deleted after every change of this copy").arg(write.billID));
             // Settled before the deletion is applied, which a waiting
             // change would hold up.
@@ -266,7 +282,8 @@ void FirebaseDataManager::markDeleted(const FirebasePendingWrite& write, const F
         const QVariantMap deletion{{BillKeys::Bid, write.billID},
                                    {DeletedAtKey, std::max(recorded.value(DeletedAtKey).toDouble(), write.deletedAt)},
                                    {BillKeys::DeletionStamp, both.value(BillKeys::DeletionStamp)},
-                                   {BillKeys::DeletionSeen, both.value(BillKeys::DeletionSeen)}};
+                                   {BillKeys::DeletionSeen, both.value(BillKeys::DeletionSeen)},
+                                   {BillKeys::FirebaseDeletedBill, BWFirebaseNodeForm::nodeOf(both)}};
         m_client->putNode(tombstone, deletion, found.node.etag, [=, this](const FirebaseRestClient::NodeReply& marked) {
             if (marked.conflict && attemptsLeft > 1)
                 return sendRemove(write, attemptsLeft - 1);

@@ -38,9 +38,9 @@ struct FirebaseSession;
 // upload and removal is first put into a journal in the data folder and
 // leaves it only when the server confirmed it; whatever is
 // left is sent again after a reconnect or a restart. Removals leave a
-// tombstone with the deletion's stamp under deletedBills/<uid>/<bill id>
-// (outside the node whose children are bills), which decides against every
-// copy by the deletion rule. Each node keeps ModificationDateForFirebase
+// tombstone with the deletion's stamp and the deleted bill under deletedBills/
+// <uid>/<bill id> (outside the node whose children are bills), which decides
+// against every copy by the deletion rule and is stored on every computer. Each node keeps ModificationDateForFirebase
 // (seconds since 1970) for earlier versions, with its stamp beside it.
 //
 // The project comes from a settings file the user fills (firebase.json):

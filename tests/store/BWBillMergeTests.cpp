@@ -146,6 +146,11 @@ TEST(BWBillMergeTest, PaymentsAreEveryCopysLessThoseRemovedByID)
     // An older copy lacking a payment removes nothing; a removal does.
     const QVariantMap undoneOnA = withoutPayment(paidOnA, first, a.stamp(3));
     EXPECT_EQ(notesOf(BWBillMerge::merged(undoneOnA, paidOnA)), QStringList());
+    // A list emptied stays, empty; copies that never held a list gain none.
+    QVariantMap listless = base;
+    listless.remove(BillKeys::PaymentList);
+    EXPECT_TRUE(BWBillMerge::merged(undoneOnA, listless).contains(BillKeys::PaymentList));
+    EXPECT_FALSE(BWBillMerge::merged(listless, listless).contains(BillKeys::PaymentList));
     // The same payment logged again is another payment: no removal hides it.
     const QVariantMap loggedAgain = withPayment(undoneOnA, payment(again, 0, 50.0, "Quick Logged", {}), a.stamp(4));
     EXPECT_EQ(notesOf(BWBillMerge::merged(loggedAgain, paidOnA)), QStringList{"Quick Logged"});

@@ -1059,11 +1059,6 @@ private:
                 }
             }
             for (const QString& billID : m_model.billIDs()) {
-                // Firebase carries a deletion, not the deleted bill, and only
-                // to the computers that hold the bill: what each keeps of a
-                // deleted bill is its own.
-                if (m_config.backend == BackendKind::Firebase && m_model.isDeleted(billID))
-                    continue;
                 const QByteArray bytes = comparableBillFile(env, billID);
                 if (i == 0) {
                     firstFiles.insert(billID, bytes);

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 #include "support/FirebaseTestDevice.h"
 #include "platform/PropertyList.h"
@@ -373,6 +374,80 @@ TEST_F(FirebaseSyncTest, ACopyWrittenLateAfterItsBillWasDeletedDoesNotBringItBac
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return !BWBillsLoader(device.env).trimDeletedBillsFromActiveBills(device.list(IndexKeys::ActiveBills)).contains(id);
     }, 3000));
+}
+
+// However its deletion reached the cloud, a deleted bill ends as the same
+// file, listed as deleted, on the computer that deleted it and on the other,
+// whether that one held the bill, an older copy of it, or nothing.
+TEST_F(FirebaseSyncTest, ADeletedBillEndsAsTheSameFileOnEveryComputer)
+{
+    const auto addedAndSeenBy = [&](FirebaseTestDevice& other) {
+        const QString id = device.addBill("Cable", 60);
+        EXPECT_TRUE(settled());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return other.list(IndexKeys::ActiveBills).contains(id); }, 3000));
+        return id;
+    };
+    const struct Case
+    {
+        const char* what;
+        std::function<QString(FirebaseTestDevice& other)> deleteWhileOtherIsOff;
+    } cases[] = {
+        {"the other holds an older copy",
+         [&](FirebaseTestDevice& other) {
+             const QString id = addedAndSeenBy(other);
+             other.quit();
+             EXPECT_TRUE(device.setAmount(id, 70) && device.remove(id));
+             return id;
+         }},
+        {"the other never had it",
+         [&](FirebaseTestDevice& other) {
+             other.quit();
+             const QString id = device.addBill("Cable", 60);
+             EXPECT_TRUE(settled() && device.remove(id));
+             return id;
+         }},
+        // Deleted there later, while its program was not running: no removal was sent.
+        {"the other deleted it later, unsent",
+         [&](FirebaseTestDevice& other) {
+             const QString id = addedAndSeenBy(other);
+             other.quit();
+             EXPECT_TRUE(device.remove(id) && settled());
+             other.clock.setNow(QDateTime::currentDateTimeUtc().addSecs(120));
+             EXPECT_TRUE(other.remove(id));
+             return id;
+         }},
+        // Its first upload failed, and it was deleted while the program was not running.
+        {"deleted here before it ever went up",
+         [&](FirebaseTestDevice& other) {
+             other.quit();
+             server.setOffline(true);
+             const QString id = device.addBill("Cable", 60);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return device.pendingWrites() == 1; }, 3000));
+             device.quit();
+             EXPECT_TRUE(device.remove(id));
+             device.start();
+             server.setOffline(false);
+             return id;
+         }},
+    };
+    const auto fileOf = [](const FirebaseTestDevice& computer, const QString& id) {
+        QFile file(BWDataFolder(computer.env).path() + "/" + id + ".plist");
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    for (const Case& c : cases) {
+        FirebaseTestDevice other(server);
+        ASSERT_TRUE(other.signIn(Email, Password)) << c.what;
+        const QString id = c.deleteWhileOtherIsOff(other);
+        other.start();
+        ASSERT_TRUE(settled()) << c.what;
+        (void)QTest::qWaitFor([&] {
+            return other.pendingWrites() == 0 && device.pendingWrites() == 0 && !fileOf(device, id).isEmpty()
+                && fileOf(other, id) == fileOf(device, id);
+        }, 5000);
+        EXPECT_EQ(fileOf(other, id).toStdString(), fileOf(device, id).toStdString()) << c.what;
+        EXPECT_TRUE(other.list(IndexKeys::DeletedBills).contains(id) && device.list(IndexKeys::DeletedBills).contains(id))
+            << c.what;
+    }
 }
 
 TEST_F(FirebaseSyncTest, APaymentLoggedOfflineSurvivesANewerCopyFromAnotherComputer)
