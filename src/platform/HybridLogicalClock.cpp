@@ -17,11 +17,14 @@ constexpr int StampLength = WallDigits + 1 + CounterDigits + 1 + DeviceDigits;
 constexpr quint32 LastCounter = 0xFFFFFFFFu;
 // How far ahead of this computer's clock a stamp may be taken as time.
 constexpr qint64 LargestLeadMs = 24LL * 60 * 60 * 1000;
+// How far past the latest stamp made here madeUpTo() is raised.
+constexpr qint64 MadeUpToStepMs = 60LL * 60 * 1000;
 
 }  // namespace
 
-HybridLogicalClock::HybridLogicalClock(const QString& deviceID)
+HybridLogicalClock::HybridLogicalClock(const QString& deviceID, const QString& madeUpTo)
     : m_deviceID(deviceID)
+    , m_madeUpTo(isStamp(madeUpTo) ? madeUpTo : QString())
 {
 }
 
@@ -51,7 +54,8 @@ QString HybridLogicalClock::next(const QDateTime& wallTime)
         m_latest = successorOf(m_latest).left(StampLength - DeviceDigits) + m_deviceID;
     else
         m_latest = stampOf(wall, 0, m_deviceID);
-    m_latestMade = std::max(m_latestMade, m_latest);
+    if (m_latest > m_madeUpTo)
+        m_madeUpTo = anHourPast(m_latest);
     return m_latest;
 }
 
@@ -86,14 +90,20 @@ QString HybridLogicalClock::latest() const
 bool HybridLogicalClock::madeStampsFarAheadOf(const QDateTime& wallTime) const
 {
     QMutexLocker locker(&m_mutex);
-    return isFarAhead(m_latestMade, wallTime);
+    return isFarAhead(m_madeUpTo, wallTime);
 }
 
 void HybridLogicalClock::sentAgainStampsFarAheadOf(const QDateTime& wallTime)
 {
     QMutexLocker locker(&m_mutex);
-    if (isFarAhead(m_latestMade, wallTime))
-        m_latestMade.clear();
+    if (isFarAhead(m_madeUpTo, wallTime))
+        m_madeUpTo.clear();
+}
+
+QString HybridLogicalClock::madeUpTo() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_madeUpTo;
 }
 
 QString HybridLogicalClock::stampOf(qint64 wallMilliseconds, quint32 counter, const QString& deviceID)
@@ -150,6 +160,13 @@ QString HybridLogicalClock::successorOf(const QString& stamp)
     if (parts.counter == LastCounter)
         return stampOf(parts.wall + 1, 0, deviceID);
     return stampOf(parts.wall, parts.counter + 1, deviceID);
+}
+
+QString HybridLogicalClock::anHourPast(const QString& stamp)
+{
+    Parts parts;
+    partsOf(stamp, &parts);
+    return stampOf(parts.wall + MadeUpToStepMs, 0, deviceOf(stamp));
 }
 
 bool HybridLogicalClock::partsOf(const QString& stamp, Parts* parts)

@@ -18,8 +18,10 @@
 class HybridLogicalClock
 {
 public:
-    // `deviceID`: 32 upper-case hexadecimal digits naming this computer.
-    explicit HybridLogicalClock(const QString& deviceID);
+    // `deviceID`: 32 upper-case hexadecimal digits naming this computer;
+    // `madeUpTo`: what madeUpTo() said last in the previous run here, "" for
+    // none.
+    explicit HybridLogicalClock(const QString& deviceID, const QString& madeUpTo = QString());
 
     QString deviceID() const;
     // Stamps made from now on carry `deviceID`: this computer's id was found
@@ -37,12 +39,20 @@ public:
     // otherwise rule every later change of its bill.
     bool observe(const QString& stamp, const QDateTime& wallTime);
     QString latest() const;
-    // Whether this clock made stamps more than a day ahead of `wallTime`:
-    // it ran far ahead and was set right since, and what it stamped then
-    // waits to go out again (BWBill::sendAgainWhatWasStampedFarAhead).
+    // Whether this clock, in this run or an earlier one, made stamps more
+    // than a day ahead of `wallTime`: it ran far ahead and was set right
+    // since, and what it stamped then waits to go out again
+    // (BWBill::sendAgainWhatWasStampedFarAhead). Judged by madeUpTo(), so it
+    // may say so of stamps up to an hour short of far ahead.
     bool madeStampsFarAheadOf(const QDateTime& wallTime) const;
     // What it stamped far ahead of `wallTime` went out again.
     void sentAgainStampsFarAheadOf(const QDateTime& wallTime);
+    // A stamp no earlier than any made here, which the next run starts from:
+    // raised to an hour past the latest one whenever that passes it, so that
+    // it changes once an hour of stamps at most and is seldom worth storing.
+    // "" before the first stamp, and after what was stamped far ahead went
+    // out again.
+    QString madeUpTo() const;
     // The latest stamp taken as time by a computer whose clock reads
     // `wallTime`: a day ahead of it.
     static QString boundFor(const QDateTime& wallTime);
@@ -73,10 +83,13 @@ private:
         quint32 counter = 0;
     };
     static bool partsOf(const QString& stamp, Parts* parts);
+    // A stamp an hour past `stamp`.
+    static QString anHourPast(const QString& stamp);
 
     mutable QMutex m_mutex;
     QString m_deviceID;
     QString m_latest;
-    // The latest stamp made here, which setting the clock back keeps.
-    QString m_latestMade;
+    // No earlier than the latest stamp made here, in this run or before;
+    // setting the clock back keeps it.
+    QString m_madeUpTo;
 };

@@ -40,6 +40,7 @@
 #include "shell/BWReminderManager.h"
 #include "widgets/BWAccessibleFactory.h"
 #include "widgets/BWMessageBox.h"
+#include "store/BWStampsMadeUpTo.h"
 #include "store/BWStoreEnvironment.h"
 #include "sync/BWLegacyKeyValueSync.h"
 #include "sync/BWPhoneSync.h"
@@ -172,7 +173,9 @@ int main(int argc, char** argv)
     // This computer's id in sync: it stamps the changes made here and names
     // this computer's files in the shared sync folder.
     const QString syncDeviceID = SyncDeviceIdentity::deviceID(standard, BWDefaultsKeys::BWSyncDeviceID);
-    HybridLogicalClock stamps(syncDeviceID);
+    // It starts from how far the last run's stamps went: what that run
+    // stamped while the clock ran far ahead still goes out again.
+    HybridLogicalClock stamps(syncDeviceID, BWStampsMadeUpTo::kept(standard));
 
     BWStoreEnvironment env;
     env.defaults = &standard;

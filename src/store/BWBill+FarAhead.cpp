@@ -9,6 +9,7 @@
 #include "store/BWBillIndex.h"
 #include "store/BWBillMerge.h"
 #include "store/BWBillRecordKeys.h"
+#include "store/BWStampsMadeUpTo.h"
 
 bool BWBill::sendAgainWhatWasStampedFarAhead()
 {
@@ -38,8 +39,10 @@ bool BWBill::sendAgainWhatWasStampedFarAhead()
         const QVariantMap again = BWBillMerge::restampedAfter(stored, bound, nextStamp(stored));
         allSent = writeRecordFile(billID, again) && listAndHandOn(billID, again, std::nullopt) && allSent;
     }
-    // A bill that could not be written is tried again at the next pass.
-    if (allSent)
-        stamps.sentAgainStampsFarAheadOf(now());
-    return allSent;
+    // A bill that could not be written is tried again at the next pass, in
+    // this run or the next.
+    if (!allSent)
+        return false;
+    stamps.sentAgainStampsFarAheadOf(now());
+    return BWStampsMadeUpTo::keep(m_env);
 }

@@ -11,6 +11,7 @@
 #include "store/BWCloudChannels.h"
 #include "store/BWFirebaseNodeForm.h"
 #include "store/BWReminderScheduling.h"
+#include "store/BWStampsMadeUpTo.h"
 #include "store/BWStoreObserver.h"
 #include "store/BWTagList.h"
 
@@ -341,6 +342,9 @@ bool BWBill::writeRecordFile(const QString& billID, const QVariantMap& record) c
 {
     const QString folder = dataFolder();
     if (folder.isEmpty())
+        return false;
+    // How far this computer's stamps went is kept before a file holds them.
+    if (!BWStampsMadeUpTo::keep(m_env))
         return false;
     QString error;
     const bool written = PropertyList::write(billFilePath(folder, billID), record, &error);

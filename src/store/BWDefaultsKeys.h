@@ -103,6 +103,8 @@ inline const QString BWSyncPhoneAtStart = QStringLiteral("BWSyncPhoneAtStart");
 // completes (SyncDeviceIdentity).
 inline const QString BWSharedSyncFolder = QStringLiteral("BWSharedSyncFolder");
 inline const QString BWSyncDeviceID = QStringLiteral("BWSyncDeviceID");
+// A stamp no earlier than any this computer made (BWStampsMadeUpTo).
+inline const QString BWStampsMadeUpTo = QStringLiteral("BWStampsMadeUpTo");
 
 // First launches of this and earlier major versions
 inline const QString FirstLaunchSinceiCloud = QStringLiteral("FirstLaunchSinceiCloud");

@@ -79,6 +79,39 @@ TEST(HybridLogicalClockTest, NoStampIsTakenOrMadeMoreThanADayAhead)
     EXPECT_EQ(HybridLogicalClock::wallTimeOf(seesAgain.next(Noon)), Noon.addSecs(3600));
 }
 
+// The clock of the next run, started from madeUpTo(), knows what was
+// stamped far ahead (up to an hour short of it), until it went out again;
+// madeUpTo() changes once an hour of stamps at most.
+TEST(HybridLogicalClockTest, TheNextRunKnowsWhatWasStampedFarAhead)
+{
+    const QString device = BWUIDMaker::makeUID();
+    struct Case
+    {
+        QDateTime stampedAt;
+        bool farAhead;
+    } cases[] = {{Noon.addYears(10), true},
+                 {Noon.addSecs(23 * 3600 + 1800), true},
+                 {Noon.addSecs(22 * 3600), false},
+                 {Noon, false}};
+    for (const Case& c : cases) {
+        HybridLogicalClock run(device);
+        run.next(c.stampedAt);
+        HybridLogicalClock nextRun(device, run.madeUpTo());
+        EXPECT_EQ(nextRun.madeStampsFarAheadOf(Noon), c.farAhead) << c.stampedAt.toString().toStdString();
+        nextRun.sentAgainStampsFarAheadOf(Noon);
+        EXPECT_FALSE(nextRun.madeStampsFarAheadOf(Noon));
+        EXPECT_EQ(nextRun.madeUpTo().isEmpty(), c.farAhead);
+    }
+    HybridLogicalClock clock(device, QStringLiteral("not a stamp"));
+    EXPECT_EQ(clock.madeUpTo(), QString());
+    clock.next(Noon);
+    const QString firstHour = clock.madeUpTo();
+    clock.next(Noon.addSecs(3599));
+    EXPECT_EQ(clock.madeUpTo(), firstHour);
+    clock.next(Noon.addSecs(3601));
+    EXPECT_GT(clock.madeUpTo(), firstHour);
+}
+
 TEST(HybridLogicalClockTest, StampsCompareAsTextsAndTiesGoByDevice)
 {
     const QString low = QStringLiteral("00000000000000000000000000000001");

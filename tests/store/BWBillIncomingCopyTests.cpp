@@ -87,9 +87,16 @@ TEST(BWBillIncomingCopyTest, BothChannelsInEitherOrderEndWithWhatTheDeletionRule
 TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSanely)
 {
     // What A does ahead; a bill B never had is made on A, or on C and changed on A.
-    enum class Ahead { Note, NoteSentAgainByAPass, Payment, WholeBill, DueDateOfABillNewToB };
-    for (const Ahead ahead :
-         {Ahead::Note, Ahead::NoteSentAgainByAPass, Ahead::Payment, Ahead::WholeBill, Ahead::DueDateOfABillNewToB}) {
+    enum class Ahead {
+        Note,
+        NoteSentAgainByAPass,
+        NoteSentAgainByAPassAfterARestart,
+        Payment,
+        WholeBill,
+        DueDateOfABillNewToB
+    };
+    for (const Ahead ahead : {Ahead::Note, Ahead::NoteSentAgainByAPass, Ahead::NoteSentAgainByAPassAfterARestart,
+                              Ahead::Payment, Ahead::WholeBill, Ahead::DueDateOfABillNewToB}) {
         SCOPED_TRACE(int(ahead));
         Computer a(Start.addYears(10));
         Computer b(Start);
@@ -104,7 +111,8 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
         }
         const auto changeAhead = [&] {
             BWBill onA(a.env);
-            if (ahead == Ahead::Note || ahead == Ahead::NoteSentAgainByAPass)
+            if (ahead == Ahead::Note || ahead == Ahead::NoteSentAgainByAPass
+                || ahead == Ahead::NoteSentAgainByAPassAfterARestart)
                 return onA.saveSpecificKey(BillKeys::Notes, QStringLiteral("typed ahead"), billID);
             if (ahead == Ahead::DueDateOfABillNewToB)
                 return onA.saveSpecificKey(BillKeys::DueDate, Start.addDays(20), billID);
@@ -128,10 +136,13 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
         ASSERT_TRUE(BWBill(b.env).saveSpecificKey(BillKeys::Amount, 70.0, billID));
         EXPECT_EQ(BWBillMerge::modificationDate(b.lastCopySent()), Start.addSecs(60));
 
-        // A's clock set right: its next change, or its next pass, carries the early change again.
+        // A's clock set right: its next change, or its next pass (in this
+        // run or the next), carries the early change again.
         a.clock.setNow(Start.addSecs(120));
+        if (ahead == Ahead::NoteSentAgainByAPassAfterARestart)
+            a.restart();
         ASSERT_TRUE(BWBill(a.env).storeIncomingCopy(b.lastCopySent(), Source::CloudDatabase));
-        const bool byPass = ahead == Ahead::NoteSentAgainByAPass;
+        const bool byPass = ahead == Ahead::NoteSentAgainByAPass || ahead == Ahead::NoteSentAgainByAPassAfterARestart;
         ASSERT_TRUE(byPass ? BWBill(a.env).sendAgainWhatWasStampedFarAhead()
                            : BWBill(a.env).saveSpecificKey(BillKeys::Name, QStringLiteral("Flat"), billID));
         EXPECT_FALSE(HybridLogicalClock::isFarAhead(BWBillMerge::latestStamp(a.lastCopySent()), Start.addSecs(120)));
