@@ -14,6 +14,8 @@
 // - Balance is the balance last set, less what each payment logged after it
 //   took off, plus what each payment logged before it and removed after it
 //   had taken off.
+// - a change a computer stamped while its clock ran far ahead counts as made
+//   when it sent it again, stamped anew, once set right.
 //
 // Changes are read off a computer's own bill file just before and just after
 // each of its operations, which nothing else writes meanwhile: each stamp
@@ -57,7 +59,10 @@ public:
         const QVariantMap stampsAfter = after.value(BillKeys::FieldStamps).toMap();
         for (auto it = stampsAfter.cbegin(); it != stampsAfter.cend(); ++it) {
             const QString stamp = it.value().toString();
-            if (stamp <= stampsBefore.value(it.key()).toString())
+            const QString was = stampsBefore.value(it.key()).toString();
+            if (stamp < was && sentAgain(was, stamp, problems) && bill.fields.value(it.key()).stamp == was)
+                bill.fields[it.key()] = {stamp, after.value(it.key())};
+            if (stamp <= was)
                 continue;
             Field& field = bill.fields[it.key()];
             if (stamp <= field.stamp)
@@ -71,8 +76,10 @@ public:
             const QVariantMap payment = entry.toMap();
             const QString id = payment.value(PaymentKeys::PaymentID).toString();
             const QString stamp = paymentStamp(payment);
-            if (stamp <= paymentStamp(paymentsBefore.value(id).toMap())
-                || stamp <= paymentStamp(bill.payments.value(id)))
+            const QString was = paymentStamp(paymentsBefore.value(id).toMap());
+            if (stamp < was && sentAgain(was, stamp, problems) && paymentStamp(bill.payments.value(id)) == was)
+                bill.payments.insert(id, payment);
+            if (stamp <= was || stamp <= paymentStamp(bill.payments.value(id)))
                 continue;
             checked(QStringLiteral("payment ") + id, stamp);
             bill.payments.insert(id, payment);
@@ -81,6 +88,10 @@ public:
         const QVariantMap removedBefore = before.value(BillKeys::RemovedPaymentIDs).toMap();
         const QVariantMap removedAfter = after.value(BillKeys::RemovedPaymentIDs).toMap();
         for (auto it = removedAfter.cbegin(); it != removedAfter.cend(); ++it) {
+            const QString was = removedBefore.value(it.key()).toString();
+            if (it.value().toString() < was && sentAgain(was, it.value().toString(), problems)
+                && bill.removed.value(it.key()) == was)
+                bill.removed.insert(it.key(), it.value().toString());
             if (removedBefore.contains(it.key()) || bill.removed.value(it.key()) >= it.value().toString())
                 continue;
             checked(QStringLiteral("removal of ") + it.key(), it.value().toString());
@@ -215,6 +226,19 @@ private:
         QString seenBefore;   // every change stamped before this one counts as seen
     };
 
+    // Whether `stamp`, in the place of `was` in a computer's own file, is a
+    // change it stamped with its clock far ahead, sent again as it is set
+    // right: then the change counts as made at `stamp`. No stamp of a change
+    // goes back otherwise.
+    static bool sentAgain(const QString& was, const QString& stamp, QStringList& problems)
+    {
+        constexpr qint64 DayMs = 24LL * 60 * 60 * 1000;
+        if (wallMsOf(was) > wallMsOf(stamp) + DayMs)
+            return true;
+        problems.append(QStringLiteral("stamp %1 went back to %2").arg(was, stamp));
+        return false;
+    }
+    static qint64 wallMsOf(const QString& stamp) { return stamp.section(QLatin1Char('-'), 0, 0).toLongLong(); }
     static QString paymentStamp(const QVariantMap& payment)
     {
         return std::max(payment.value(PaymentKeys::LoggedStamp).toString(),
