@@ -60,15 +60,16 @@ public:
         for (auto it = stampsAfter.cbegin(); it != stampsAfter.cend(); ++it) {
             const QString stamp = it.value().toString();
             const QString was = stampsBefore.value(it.key()).toString();
-            if (stamp < was && sentAgain(was, stamp, problems) && bill.fields.value(it.key()).stamp == was)
-                bill.fields[it.key()] = {stamp, after.value(it.key())};
-            if (stamp <= was)
-                continue;
-            Field& field = bill.fields[it.key()];
-            if (stamp <= field.stamp)
-                continue;  // known already (a file brought back from a backup)
-            checked(it.key(), stamp);
-            field = {stamp, after.value(it.key())};
+            Versions& changes = bill.fieldChanges[it.key()];
+            if (stamp < was && sentAgain(was, stamp, problems))
+                sendAgainIn(changes, stamp, after.value(it.key()));
+            // One not after the latest is known already (a file brought back from a backup).
+            if (stamp > was && stamp > bill.fields.value(it.key()).stamp)
+                checked(it.key(), stamp);
+            if (stamp > was)
+                changes.insert(stamp, after.value(it.key()));
+            if (!changes.isEmpty())
+                bill.fields[it.key()] = {changes.lastKey(), changes.last()};
         }
 
         const QVariantMap paymentsBefore = paymentsByID(before);
@@ -77,25 +78,30 @@ public:
             const QString id = payment.value(PaymentKeys::PaymentID).toString();
             const QString stamp = paymentStamp(payment);
             const QString was = paymentStamp(paymentsBefore.value(id).toMap());
-            if (stamp < was && sentAgain(was, stamp, problems) && paymentStamp(bill.payments.value(id)) == was)
-                bill.payments.insert(id, payment);
-            if (stamp <= was || stamp <= paymentStamp(bill.payments.value(id)))
-                continue;
-            checked(QStringLiteral("payment ") + id, stamp);
-            bill.payments.insert(id, payment);
+            Versions& versions = bill.paymentVersions[id];
+            if (stamp < was && sentAgain(was, stamp, problems))
+                sendAgainIn(versions, stamp, payment);
+            if (stamp > was && stamp > paymentStamp(bill.payments.value(id)))
+                checked(QStringLiteral("payment ") + id, stamp);
+            if (stamp > was)
+                versions.insert(stamp, payment);
+            if (!versions.isEmpty())
+                bill.payments.insert(id, versions.last().toMap());
         }
 
         const QVariantMap removedBefore = before.value(BillKeys::RemovedPaymentIDs).toMap();
         const QVariantMap removedAfter = after.value(BillKeys::RemovedPaymentIDs).toMap();
         for (auto it = removedAfter.cbegin(); it != removedAfter.cend(); ++it) {
-            const QString was = removedBefore.value(it.key()).toString();
-            if (it.value().toString() < was && sentAgain(was, it.value().toString(), problems)
-                && bill.removed.value(it.key()) == was)
-                bill.removed.insert(it.key(), it.value().toString());
-            if (removedBefore.contains(it.key()) || bill.removed.value(it.key()) >= it.value().toString())
-                continue;
-            checked(QStringLiteral("removal of ") + it.key(), it.value().toString());
-            bill.removed.insert(it.key(), std::max(bill.removed.value(it.key()), it.value().toString()));
+            const QString stamp = it.value().toString(), was = removedBefore.value(it.key()).toString();
+            Versions& removals = bill.removals[it.key()];
+            if (stamp < was && sentAgain(was, stamp, problems))
+                sendAgainIn(removals, stamp, {});
+            if (!removedBefore.contains(it.key()) && stamp > bill.removed.value(it.key()))
+                checked(QStringLiteral("removal of ") + it.key(), stamp);
+            if (!removedBefore.contains(it.key()))
+                removals.insert(stamp, {});
+            if (!removals.isEmpty())
+                bill.removed.insert(it.key(), removals.lastKey());
         }
 
         const QString deletion = after.value(BillKeys::DeletionStamp).toString();
@@ -174,7 +180,8 @@ public:
                 continue;
             const QVariant value = stored.value(it.key());
             if (value.isValid() != it->value.isValid() || (value.isValid() && !sameValue(value, it->value)))
-                return QStringLiteral("%1 is %2, not %3").arg(it.key(), describe(value), describe(it->value));
+                return QStringLiteral("%1 is %2 (%3), not %4 (%5)")
+                    .arg(it.key(), describe(value), stampOf(stored, it.key()), describe(it->value), it->stamp);
         }
         const QMap<QString, QVariantMap> expected = payments(billID);
         const QVariantMap held = paymentsByID(stored);
@@ -216,9 +223,14 @@ private:
         QString stamp;
         QVariant value;  // invalid: taken out
     };
+    static constexpr qint64 DayMs = 24LL * 60 * 60 * 1000;
+    // Stamp -> value: every change of one field, payment or removal. A change
+    // sent again may come to be stamped before one that it had overridden.
+    using Versions = QMap<QString, QVariant>;
     struct Bill
     {
-        QMap<QString, Field> fields;
+        QMap<QString, Versions> fieldChanges, paymentVersions, removals;
+        QMap<QString, Field> fields;  // the latest of each field's changes
         QMap<QString, QVariantMap> payments;
         QMap<QString, QString> removed;
         QSet<QString> deletions;
@@ -232,11 +244,21 @@ private:
     // goes back otherwise.
     static bool sentAgain(const QString& was, const QString& stamp, QStringList& problems)
     {
-        constexpr qint64 DayMs = 24LL * 60 * 60 * 1000;
         if (wallMsOf(was) > wallMsOf(stamp) + DayMs)
             return true;
         problems.append(QStringLiteral("stamp %1 went back to %2").arg(was, stamp));
         return false;
+    }
+    // The change sent again in the place of those its computer stamped far ahead.
+    static void sendAgainIn(Versions& versions, const QString& stamp, const QVariant& value)
+    {
+        for (auto it = versions.begin(); it != versions.end();)
+            it = wallMsOf(it.key()) > wallMsOf(stamp) + DayMs ? versions.erase(it) : std::next(it);
+        versions.insert(stamp, value);
+    }
+    static QString stampOf(const QVariantMap& record, const QString& key)
+    {
+        return record.value(BillKeys::FieldStamps).toMap().value(key).toString();
     }
     static qint64 wallMsOf(const QString& stamp) { return stamp.section(QLatin1Char('-'), 0, 0).toLongLong(); }
     static QString paymentStamp(const QVariantMap& payment)
