@@ -44,10 +44,11 @@ QString HybridLogicalClock::next(const QDateTime& wallTime)
     const qint64 wall = std::max<qint64>(0, wallTime.toMSecsSinceEpoch());
     // A latest stamp more than a day ahead was made here by this clock before
     // it was set back: the stamps start again from its time, which the other
-    // computers take.
+    // computers take, or after the latest stamp it took in meanwhile: a
+    // change it made after seeing another stays after it, stamped again.
     if (partsOf(m_latest, &latest) && latest.wall > wall + LargestLeadMs)
-        m_latest = stampOf(wall, 0, m_deviceID);
-    else if (partsOf(m_latest, &latest) && latest.wall >= wall)
+        m_latest = isFarAhead(m_latestTakenIn, wallTime) ? QString() : m_latestTakenIn;
+    if (partsOf(m_latest, &latest) && latest.wall >= wall)
         m_latest = successorOf(m_latest).left(StampLength - DeviceDigits) + m_deviceID;
     else
         m_latest = stampOf(wall, 0, m_deviceID);
@@ -60,10 +61,13 @@ bool HybridLogicalClock::observe(const QString& stamp, const QDateTime& wallTime
     if (!isStamp(stamp) || isFarAhead(stamp, wallTime))
         return false;
     QMutexLocker locker(&m_mutex);
+    if (deviceOf(stamp) != m_deviceID)
+        m_latestTakenIn = std::max(m_latestTakenIn, stamp);
     // A latest stamp far ahead was made here before the clock was set back:
-    // it is no time any more, and it must not hide the stamps seen now.
+    // it is no time any more, and it must not hide the stamps seen now or
+    // while it ran ahead.
     if (stamp > m_latest || isFarAhead(m_latest, wallTime))
-        m_latest = stamp;
+        m_latest = isFarAhead(m_latestTakenIn, wallTime) ? stamp : std::max(stamp, m_latestTakenIn);
     return true;
 }
 

@@ -28,8 +28,9 @@ public:
 
     // A stamp later than every stamp made or seen here: `wallTime` when that
     // is later, else the latest one's time with the next counter; never more
-    // than a day ahead of `wallTime` (this computer's clock): `wallTime`
-    // again after the clock was set back by more.
+    // than a day ahead of `wallTime` (this computer's clock): after the clock
+    // was set back by more, `wallTime` again, or after the latest stamp of
+    // another computer taken in meanwhile, should that be later.
     QString next(const QDateTime& wallTime);
     // Takes in a stamp made elsewhere, so that the next one made here is
     // later; false, and nothing taken, for a text that is no stamp or a stamp
@@ -79,4 +80,7 @@ private:
     QString m_latest;
     // The latest stamp made here, which setting the clock back keeps.
     QString m_latestMade;
+    // The latest stamp of another computer taken in, which this clock's own
+    // stamps hide while it runs far ahead.
+    QString m_latestTakenIn;
 };

@@ -53,6 +53,19 @@ public:
             if (stamp <= latestBefore)
                 problems.append(
                     QStringLiteral("%1 of %2 stamped %3, not after %4").arg(what, billID, stamp, latestBefore));
+            bill.followed.insert(stamp, contentStamps(before) << before.value(BillKeys::DeletionStamp).toString());
+        };
+        // A change sent again stays after every change it followed.
+        auto sentAgain = [&](const QString& was, const QString& stamp) {
+            if (!isFarAhead(was, stamp)) {
+                problems.append(QStringLiteral("stamp %1 of %2 went back to %3").arg(was, billID, stamp));
+                return false;
+            }
+            const QString followed = latestNotFarAheadOf(bill.followed.value(was), stamp);
+            if (stamp <= followed)
+                problems.append(QStringLiteral("%1 of %2 sent again as %3, not after %4, which it followed")
+                                    .arg(was, billID, stamp, followed));
+            return true;
         };
 
         const QVariantMap stampsBefore = before.value(BillKeys::FieldStamps).toMap();
@@ -61,7 +74,7 @@ public:
             const QString stamp = it.value().toString();
             const QString was = stampsBefore.value(it.key()).toString();
             Versions& changes = bill.fieldChanges[it.key()];
-            if (stamp < was && sentAgain(was, stamp, problems))
+            if (stamp < was && sentAgain(was, stamp))
                 sendAgainIn(changes, stamp, after.value(it.key()));
             // One not after the latest is known already (a file brought back from a backup).
             if (stamp > was && stamp > bill.fields.value(it.key()).stamp)
@@ -79,7 +92,7 @@ public:
             const QString stamp = paymentStamp(payment);
             const QString was = paymentStamp(paymentsBefore.value(id).toMap());
             Versions& versions = bill.paymentVersions[id];
-            if (stamp < was && sentAgain(was, stamp, problems))
+            if (stamp < was && sentAgain(was, stamp))
                 sendAgainIn(versions, stamp, payment);
             if (stamp > was && stamp > paymentStamp(bill.payments.value(id)))
                 checked(QStringLiteral("payment ") + id, stamp);
@@ -94,7 +107,7 @@ public:
         for (auto it = removedAfter.cbegin(); it != removedAfter.cend(); ++it) {
             const QString stamp = it.value().toString(), was = removedBefore.value(it.key()).toString();
             Versions& removals = bill.removals[it.key()];
-            if (stamp < was && sentAgain(was, stamp, problems))
+            if (stamp < was && sentAgain(was, stamp))
                 sendAgainIn(removals, stamp, {});
             if (!removedBefore.contains(it.key()) && stamp > bill.removed.value(it.key()))
                 checked(QStringLiteral("removal of ") + it.key(), stamp);
@@ -231,6 +244,7 @@ private:
     {
         QMap<QString, Versions> fieldChanges, paymentVersions, removals;
         QMap<QString, Field> fields;  // the latest of each field's changes
+        QMap<QString, QStringList> followed;  // of each change's stamp: the stamps its file held before
         QMap<QString, QVariantMap> payments;
         QMap<QString, QString> removed;
         QSet<QString> deletions;
@@ -238,22 +252,28 @@ private:
         QString seenBefore;   // every change stamped before this one counts as seen
     };
 
-    // Whether `stamp`, in the place of `was` in a computer's own file, is a
-    // change it stamped with its clock far ahead, sent again as it is set
-    // right: then the change counts as made at `stamp`. No stamp of a change
-    // goes back otherwise.
-    static bool sentAgain(const QString& was, const QString& stamp, QStringList& problems)
+    // Whether `stamp` is more than a day after `earlier`. A stamp in the place
+    // of one far ahead of it in a computer's own file is a change it stamped
+    // with its clock far ahead, sent again as it is set right: then the change
+    // counts as made at `stamp`. No stamp of a change goes back otherwise.
+    static bool isFarAhead(const QString& stamp, const QString& earlier)
     {
-        if (wallMsOf(was) > wallMsOf(stamp) + DayMs)
-            return true;
-        problems.append(QStringLiteral("stamp %1 went back to %2").arg(was, stamp));
-        return false;
+        return wallMsOf(stamp) > wallMsOf(earlier) + DayMs;
+    }
+    static QString latestNotFarAheadOf(const QStringList& stamps, const QString& stamp)
+    {
+        QString latest;
+        for (const QString& held : stamps) {
+            if (!isFarAhead(held, stamp))
+                latest = std::max(latest, held);
+        }
+        return latest;
     }
     // The change sent again in the place of those its computer stamped far ahead.
     static void sendAgainIn(Versions& versions, const QString& stamp, const QVariant& value)
     {
         for (auto it = versions.begin(); it != versions.end();)
-            it = wallMsOf(it.key()) > wallMsOf(stamp) + DayMs ? versions.erase(it) : std::next(it);
+            it = isFarAhead(it.key(), stamp) ? versions.erase(it) : std::next(it);
         versions.insert(stamp, value);
     }
     static QString stampOf(const QVariantMap& record, const QString& key)
