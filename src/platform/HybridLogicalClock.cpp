@@ -42,12 +42,18 @@ QString HybridLogicalClock::next(const QDateTime& wallTime)
     QMutexLocker locker(&m_mutex);
     Parts latest;
     const qint64 wall = std::max<qint64>(0, wallTime.toMSecsSinceEpoch());
+    // Leaping more than a day ahead, the clock keeps what it had stamped and
+    // taken in before, which its own stamps will hide.
+    if (partsOf(m_latest, &latest) && wall > latest.wall + LargestLeadMs) {
+        m_beforeLeaps.removeIf([this](const QString& mark) { return mark <= m_latest; });
+        m_beforeLeaps.append(m_latest);
+    }
     // A latest stamp more than a day ahead was made here by this clock before
     // it was set back: the stamps start again from its time, which the other
-    // computers take, or after the latest stamp it took in meanwhile: a
-    // change it made after seeing another stays after it, stamped again.
+    // computers take, or after what it had stamped or taken in that is no
+    // time ahead: a change it made after seeing another stays after it.
     if (partsOf(m_latest, &latest) && latest.wall > wall + LargestLeadMs)
-        m_latest = isFarAhead(m_latestTakenIn, wallTime) ? QString() : m_latestTakenIn;
+        m_latest = restartPoint(wallTime);
     if (partsOf(m_latest, &latest) && latest.wall >= wall)
         m_latest = successorOf(m_latest).left(StampLength - DeviceDigits) + m_deviceID;
     else
@@ -66,9 +72,18 @@ bool HybridLogicalClock::observe(const QString& stamp, const QDateTime& wallTime
     // A latest stamp far ahead was made here before the clock was set back:
     // it is no time any more, and it must not hide the stamps seen now or
     // while it ran ahead.
-    if (stamp > m_latest || isFarAhead(m_latest, wallTime))
-        m_latest = isFarAhead(m_latestTakenIn, wallTime) ? stamp : std::max(stamp, m_latestTakenIn);
+    if (isFarAhead(m_latest, wallTime))
+        m_latest = std::max(stamp, restartPoint(wallTime));
+    else if (stamp > m_latest)
+        m_latest = stamp;
     return true;
+}
+
+QString HybridLogicalClock::restartPoint(const QDateTime& wallTime)
+{
+    m_beforeLeaps.removeIf([&wallTime](const QString& mark) { return isFarAhead(mark, wallTime); });
+    const QString beforeLeap = m_beforeLeaps.isEmpty() ? QString() : m_beforeLeaps.last();
+    return isFarAhead(m_latestTakenIn, wallTime) ? beforeLeap : std::max(beforeLeap, m_latestTakenIn);
 }
 
 QString HybridLogicalClock::boundFor(const QDateTime& wallTime)

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 // Stamps for changes that several computers make apart, ordered so that no
 // computer's clock can win with them: a change made after a computer saw
@@ -83,4 +84,10 @@ private:
     // The latest stamp of another computer taken in, which this clock's own
     // stamps hide while it runs far ahead.
     QString m_latestTakenIn;
+    // The latest stamp before each leap of the clock more than a day ahead,
+    // in order, those far ahead of it left out once it is set back.
+    QStringList m_beforeLeaps;
+    // What the stamps follow once the clock is set back to `wallTime` after
+    // running far ahead. Called locked.
+    QString restartPoint(const QDateTime& wallTime);
 };
