@@ -45,12 +45,19 @@ QString HybridLogicalClock::next(const QDateTime& wallTime)
     QMutexLocker locker(&m_mutex);
     Parts latest;
     const qint64 wall = std::max<qint64>(0, wallTime.toMSecsSinceEpoch());
+    // Leaping more than a day ahead, the clock keeps what it had stamped and
+    // taken in before, which its own stamps will hide.
+    if (partsOf(m_latest, &latest) && wall > latest.wall + LargestLeadMs) {
+        m_beforeLeaps.removeIf([this](const QString& mark) { return mark <= m_latest; });
+        m_beforeLeaps.append(m_latest);
+    }
     // A latest stamp more than a day ahead was made here by this clock before
     // it was set back: the stamps start again from its time, which the other
-    // computers take.
+    // computers take, or after what it had stamped or taken in that is no
+    // time ahead: a change it made after seeing another stays after it.
     if (partsOf(m_latest, &latest) && latest.wall > wall + LargestLeadMs)
-        m_latest = stampOf(wall, 0, m_deviceID);
-    else if (partsOf(m_latest, &latest) && latest.wall >= wall)
+        m_latest = restartPoint(wallTime);
+    if (partsOf(m_latest, &latest) && latest.wall >= wall)
         m_latest = successorOf(m_latest).left(StampLength - DeviceDigits) + m_deviceID;
     else
         m_latest = stampOf(wall, 0, m_deviceID);
@@ -64,11 +71,23 @@ bool HybridLogicalClock::observe(const QString& stamp, const QDateTime& wallTime
     if (!isStamp(stamp) || isFarAhead(stamp, wallTime))
         return false;
     QMutexLocker locker(&m_mutex);
+    if (deviceOf(stamp) != m_deviceID)
+        m_latestTakenIn = std::max(m_latestTakenIn, stamp);
     // A latest stamp far ahead was made here before the clock was set back:
-    // it is no time any more, and it must not hide the stamps seen now.
-    if (stamp > m_latest || isFarAhead(m_latest, wallTime))
+    // it is no time any more, and it must not hide the stamps seen now or
+    // while it ran ahead.
+    if (isFarAhead(m_latest, wallTime))
+        m_latest = std::max(stamp, restartPoint(wallTime));
+    else if (stamp > m_latest)
         m_latest = stamp;
     return true;
+}
+
+QString HybridLogicalClock::restartPoint(const QDateTime& wallTime)
+{
+    m_beforeLeaps.removeIf([&wallTime](const QString& mark) { return isFarAhead(mark, wallTime); });
+    const QString beforeLeap = m_beforeLeaps.isEmpty() ? QString() : m_beforeLeaps.last();
+    return isFarAhead(m_latestTakenIn, wallTime) ? beforeLeap : std::max(beforeLeap, m_latestTakenIn);
 }
 
 QString HybridLogicalClock::boundFor(const QDateTime& wallTime)

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QString>
+#include <QStringList>
 
 // Stamps for changes that several computers make apart, ordered so that no
 // computer's clock can win with them: a change made after a computer saw
@@ -30,8 +31,9 @@ public:
 
     // A stamp later than every stamp made or seen here: `wallTime` when that
     // is later, else the latest one's time with the next counter; never more
-    // than a day ahead of `wallTime` (this computer's clock): `wallTime`
-    // again after the clock was set back by more.
+    // than a day ahead of `wallTime` (this computer's clock): after the clock
+    // was set back by more, `wallTime` again, or after the latest stamp of
+    // another computer taken in meanwhile, should that be later.
     QString next(const QDateTime& wallTime);
     // Takes in a stamp made elsewhere, so that the next one made here is
     // later; false, and nothing taken, for a text that is no stamp or a stamp
@@ -85,6 +87,9 @@ private:
     static bool partsOf(const QString& stamp, Parts* parts);
     // A stamp an hour past `stamp`.
     static QString anHourPast(const QString& stamp);
+    // What the stamps follow once the clock is set back to `wallTime` after
+    // running far ahead. Called locked.
+    QString restartPoint(const QDateTime& wallTime);
 
     mutable QMutex m_mutex;
     QString m_deviceID;
@@ -92,4 +97,10 @@ private:
     // No earlier than the latest stamp made here, in this run or before;
     // setting the clock back keeps it.
     QString m_madeUpTo;
+    // The latest stamp of another computer taken in, which this clock's own
+    // stamps hide while it runs far ahead.
+    QString m_latestTakenIn;
+    // The latest stamp before each leap of the clock more than a day ahead,
+    // in order, those far ahead of it left out once it is set back.
+    QStringList m_beforeLeaps;
 };

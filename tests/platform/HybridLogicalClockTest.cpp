@@ -77,6 +77,20 @@ TEST(HybridLogicalClockTest, NoStampIsTakenOrMadeMoreThanADayAhead)
     seesAgain.next(Noon.addYears(10));
     EXPECT_TRUE(seesAgain.observe(ahead(3600 * 1000), Noon));
     EXPECT_EQ(HybridLogicalClock::wallTimeOf(seesAgain.next(Noon)), Noon.addSecs(3600));
+    // What it took in while ahead, and stamped before, it keeps: set right,
+    // it stamps after that too, whatever it sees first.
+    const QString seen = ahead(3600 * 1000);
+    for (const bool seesOlderFirst : {false, true}) {
+        HybridLogicalClock setRight(device);
+        const QString before = setRight.next(Noon.addSecs(7200));
+        const QString own = setRight.next(Noon.addYears(10));
+        EXPECT_TRUE(setRight.observe(seen, Noon.addYears(10)));
+        EXPECT_TRUE(setRight.observe(own, Noon.addYears(10)));
+        if (seesOlderFirst) {
+            EXPECT_TRUE(setRight.observe(ahead(60 * 1000), Noon));
+        }
+        EXPECT_GT(setRight.next(Noon).toStdString(), std::max(seen, before).toStdString()) << seesOlderFirst;
+    }
 }
 
 // The clock of the next run, started from madeUpTo(), knows what was

@@ -12,9 +12,6 @@
 // first and whole a few rounds later, as a file the service is still writing.
 
 #include <QByteArray>
-// Not used here: the sync soak walks its device folders with it and has it
-// from this header.
-#include <QDirIterator>
 #include <QHash>
 #include <QList>
 #include <QObject>

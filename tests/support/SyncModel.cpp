@@ -47,6 +47,45 @@ QString latestStamp(const QVariantMap& record)
     return latest;
 }
 
+constexpr qint64 DayMs = 24LL * 60 * 60 * 1000;
+
+qint64 wallMsOf(const QString& stamp)
+{
+    return stamp.section(QLatin1Char('-'), 0, 0).toLongLong();
+}
+
+// Whether `stamp` is more than a day after `earlier`. A stamp in the place
+// of one far ahead of it in a computer's own file is a change it stamped
+// with its clock far ahead, sent again as it is set right: then the change
+// counts as made at `stamp`. No stamp of a change goes back otherwise.
+bool isFarAhead(const QString& stamp, const QString& earlier)
+{
+    return wallMsOf(stamp) > wallMsOf(earlier) + DayMs;
+}
+
+QString latestNotFarAheadOf(const QStringList& stamps, const QString& stamp)
+{
+    QString latest;
+    for (const QString& held : stamps) {
+        if (!isFarAhead(held, stamp))
+            latest = std::max(latest, held);
+    }
+    return latest;
+}
+
+// The change sent again in the place of those its computer stamped far ahead.
+void sendAgainIn(SyncModel::Versions& versions, const QString& stamp, const QVariant& value)
+{
+    for (auto it = versions.begin(); it != versions.end();)
+        it = isFarAhead(it.key(), stamp) ? versions.erase(it) : std::next(it);
+    versions.insert(stamp, value);
+}
+
+QString stampOf(const QVariantMap& record, const QString& key)
+{
+    return record.value(BillKeys::FieldStamps).toMap().value(key).toString();
+}
+
 QString describe(const QVariant& value)
 {
     if (!value.isValid())
@@ -68,19 +107,36 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
     auto checked = [&](const QString& what, const QString& stamp) {
         if (stamp <= latestBefore)
             problems.append(QStringLiteral("%1 of %2 stamped %3, not after %4").arg(what, billID, stamp, latestBefore));
+        bill.followed.insert(stamp, contentStamps(before) << before.value(BillKeys::DeletionStamp).toString());
+    };
+    // A change sent again stays after every change it followed.
+    auto sentAgain = [&](const QString& was, const QString& stamp) {
+        if (!isFarAhead(was, stamp)) {
+            problems.append(QStringLiteral("stamp %1 of %2 went back to %3").arg(was, billID, stamp));
+            return false;
+        }
+        const QString followed = latestNotFarAheadOf(bill.followed.value(was), stamp);
+        if (stamp <= followed)
+            problems.append(QStringLiteral("%1 of %2 sent again as %3, not after %4, which it followed")
+                                .arg(was, billID, stamp, followed));
+        return true;
     };
 
     const QVariantMap stampsBefore = before.value(BillKeys::FieldStamps).toMap();
     const QVariantMap stampsAfter = after.value(BillKeys::FieldStamps).toMap();
     for (auto it = stampsAfter.cbegin(); it != stampsAfter.cend(); ++it) {
         const QString stamp = it.value().toString();
-        if (stamp <= stampsBefore.value(it.key()).toString())
-            continue;
-        Field& field = bill.fields[it.key()];
-        if (stamp <= field.stamp)
-            continue;  // known already (a file brought back from a backup)
-        checked(it.key(), stamp);
-        field = {stamp, after.value(it.key())};
+        const QString was = stampsBefore.value(it.key()).toString();
+        Versions& changes = bill.fieldChanges[it.key()];
+        if (stamp < was && sentAgain(was, stamp))
+            sendAgainIn(changes, stamp, after.value(it.key()));
+        // One not after the latest is known already (a file brought back from a backup).
+        if (stamp > was && stamp > bill.fields.value(it.key()).stamp)
+            checked(it.key(), stamp);
+        if (stamp > was)
+            changes.insert(stamp, after.value(it.key()));
+        if (!changes.isEmpty())
+            bill.fields[it.key()] = {changes.lastKey(), changes.last()};
     }
 
     const QVariantMap paymentsBefore = paymentsByID(before);
@@ -88,19 +144,31 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
         const QVariantMap payment = entry.toMap();
         const QString id = payment.value(PaymentKeys::PaymentID).toString();
         const QString stamp = paymentStamp(payment);
-        if (stamp <= paymentStamp(paymentsBefore.value(id).toMap()) || stamp <= paymentStamp(bill.payments.value(id)))
-            continue;
-        checked(QStringLiteral("payment ") + id, stamp);
-        bill.payments.insert(id, payment);
+        const QString was = paymentStamp(paymentsBefore.value(id).toMap());
+        Versions& versions = bill.paymentVersions[id];
+        if (stamp < was && sentAgain(was, stamp))
+            sendAgainIn(versions, stamp, payment);
+        if (stamp > was && stamp > paymentStamp(bill.payments.value(id)))
+            checked(QStringLiteral("payment ") + id, stamp);
+        if (stamp > was)
+            versions.insert(stamp, payment);
+        if (!versions.isEmpty())
+            bill.payments.insert(id, versions.last().toMap());
     }
 
     const QVariantMap removedBefore = before.value(BillKeys::RemovedPaymentIDs).toMap();
     const QVariantMap removedAfter = after.value(BillKeys::RemovedPaymentIDs).toMap();
     for (auto it = removedAfter.cbegin(); it != removedAfter.cend(); ++it) {
-        if (removedBefore.contains(it.key()) || bill.removed.value(it.key()) >= it.value().toString())
-            continue;
-        checked(QStringLiteral("removal of ") + it.key(), it.value().toString());
-        bill.removed.insert(it.key(), std::max(bill.removed.value(it.key()), it.value().toString()));
+        const QString stamp = it.value().toString(), was = removedBefore.value(it.key()).toString();
+        Versions& removals = bill.removals[it.key()];
+        if (stamp < was && sentAgain(was, stamp))
+            sendAgainIn(removals, stamp, {});
+        if (!removedBefore.contains(it.key()) && stamp > bill.removed.value(it.key()))
+            checked(QStringLiteral("removal of ") + it.key(), stamp);
+        if (!removedBefore.contains(it.key()))
+            removals.insert(stamp, {});
+        if (!removals.isEmpty())
+            bill.removed.insert(it.key(), removals.lastKey());
     }
 
     const QString deletion = after.value(BillKeys::DeletionStamp).toString();
@@ -173,7 +241,8 @@ QString SyncModel::differenceFrom(const QString& billID, const QVariantMap& stor
             continue;
         const QVariant value = stored.value(it.key());
         if (value.isValid() != it->value.isValid() || (value.isValid() && !sameValue(value, it->value)))
-            return QStringLiteral("%1 is %2, not %3").arg(it.key(), describe(value), describe(it->value));
+            return QStringLiteral("%1 is %2 (%3), not %4 (%5)")
+                .arg(it.key(), describe(value), stampOf(stored, it.key()), describe(it->value), it->stamp);
     }
     const QMap<QString, QVariantMap> expected = payments(billID);
     const QVariantMap held = paymentsByID(stored);

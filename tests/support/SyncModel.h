@@ -14,6 +14,8 @@
 // - Balance is the balance last set, less what each payment logged after it
 //   took off, plus what each payment logged before it and removed after it
 //   had taken off.
+// - a change a computer stamped while its clock ran far ahead counts as made
+//   when it sent it again, stamped anew, once set right.
 //
 // Changes are read off a computer's own bill file just before and just after
 // each of its operations, which nothing else writes meanwhile: each stamp
@@ -35,6 +37,9 @@ class SyncModel
 public:
     // Whether two values of a field are the same value.
     using SameValue = std::function<bool(const QVariant&, const QVariant&)>;
+    // Stamp -> value: every change of one field, payment or removal. A change
+    // sent again may come to be stamped before one that it had overridden.
+    using Versions = QMap<QString, QVariant>;
 
     // Takes down the changes an operation made to one bill's file; `before`
     // is empty for a new bill, `after` empty for a file that went. Answers
@@ -61,7 +66,9 @@ private:
     };
     struct Bill
     {
-        QMap<QString, Field> fields;
+        QMap<QString, Versions> fieldChanges, paymentVersions, removals;
+        QMap<QString, Field> fields;  // the latest of each field's changes
+        QMap<QString, QStringList> followed;  // of each change's stamp: the stamps its file held before
         QMap<QString, QVariantMap> payments;
         QMap<QString, QString> removed;
         QSet<QString> deletions;

@@ -1,21 +1,23 @@
 #pragma once
 
-// Three computers, each with its own data folder and clock (one an hour
-// ahead, one 40 minutes behind), keep their bills in step through one
-// back-end that misbehaves: the in-memory record server losing, delaying and
-// reordering messages; shared folders kept in step by a file-sync service
-// that delivers files late, in any order and with conflict copies; or the
-// Firebase fake failing requests and dropping its change streams. In some
-// runs two computers start from one copied settings file. The computers make
-// random new bills, edits, payments, reversals, payment edits back and forth,
-// Quick Log-undo-Quick Log, archives and restores, deletions, restores from
-// a backup, erase-and-imports and saves that change nothing; each operation's
-// changes are taken down in a model (SyncModel) that says what the bills
-// must come to. Then the faults stop and every computer catches up until
-// nothing changes any more. The result says whether every computer holds
-// what the model holds, and, for the shared folder, whether it came to rest.
+// Three computers, each with its own data folder and clock (one an hour ahead,
+// one 40 minutes behind; in some runs one ten years ahead for a while), keep
+// their bills in step through one back-end that misbehaves: the in-memory
+// record server losing, delaying and reordering messages; shared folders kept
+// in step by a file-sync service that delivers files late, in any order and
+// with conflict copies; or the Firebase fake failing requests and dropping its
+// change streams. In some runs two computers start from one copied settings
+// file. The computers make random new bills, edits, payments, reversals,
+// payment edits back and forth, Quick Log-undo-Quick Log, archives and
+// restores, deletions, restores from a backup, erase-and-imports and saves
+// that change nothing; each operation's changes are taken down in a model
+// (SyncModel) that says what the bills must come to. Then the faults stop and
+// every computer catches up until nothing changes any more. The result says
+// whether every computer holds what the model holds, and, for the shared
+// folder, whether it came to rest.
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSaveFile>
@@ -588,9 +590,10 @@ public:
         m_backend->setFaults(true);
         for (m_step = 1; m_step <= m_config.edits; ++m_step) {
             setTime(m_step);
+            sendAgainOnceSetRight(m_step);
             awayForAHundredDays(m_step);
             comeBack(m_step);
-            m_operating = int(m_random.bounded(quint32(m_config.devices)));
+            m_operating = operatingAt(m_step);
             operate(m_operating);
             disturb();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
@@ -616,13 +619,42 @@ public:
 private:
     // One computer's clock an hour ahead, another's 40 minutes behind; each
     // moves on with the steps, and in the seeds with a computer away, by a
-    // hundred days halfway through.
+    // hundred days halfway through; in the seeds with a clock far ahead, that
+    // one ten years ahead for a stretch.
     void setTime(int step)
     {
         static const qint64 offsetsMs[] = {0, 3600 * 1000, -40 * 60 * 1000};
         const int days = awayDevice() >= 0 && step >= m_config.edits / 2 ? DaysAway : 0;
-        for (int i = 0; i < m_config.devices; ++i)
-            m_backend->clock(i).setNow(m_start.addMSecs(step * 2000 + offsetsMs[i % 3] + (i / 3) * 700).addDays(days));
+        for (int i = 0; i < m_config.devices; ++i) {
+            const int years = i == farAheadDevice() && farAheadAt(step) ? FarAheadYears : 0;
+            m_backend->clock(i).setNow(
+                m_start.addMSecs(step * 2000 + offsetsMs[i % 3] + (i / 3) * 700).addDays(days).addYears(years));
+        }
+    }
+
+    // In every fifth seed one computer's clock is ten years ahead from a
+    // quarter of the steps to half, while it edits. Set right, it sends again
+    // at its next pass what it stamped meanwhile, which the others held back.
+    static constexpr int FarAheadYears = 10;
+    int farAheadDevice() const { return m_config.seed % 5 == 2 ? int(m_config.seed % quint32(m_config.devices)) : -1; }
+    bool farAheadAt(int step) const { return step > m_config.edits / 4 && step <= m_config.edits / 2; }
+    // The computer far ahead makes every other operation of its stretch.
+    int operatingAt(int step)
+    {
+        const int drawn = int(m_random.bounded(quint32(m_config.devices)));
+        return farAheadDevice() >= 0 && farAheadAt(step) && step % 2 == 0 ? farAheadDevice() : drawn;
+    }
+    bool onlyEdits() const { return m_operating == farAheadDevice() && farAheadAt(m_step); }
+    // The pass runs at once, before any other write of that computer: what
+    // it writes is the changes sent again, which the model takes down.
+    void sendAgainOnceSetRight(int step)
+    {
+        if (farAheadDevice() < 0 || !farAheadAt(step - 1) || farAheadAt(step))
+            return;
+        operate(farAheadDevice(), [this](const BWStoreEnvironment&) {
+            m_backend->fullPass(farAheadDevice());
+            return true;
+        });
     }
 
     // In every other seed one computer is off the network from the third of
@@ -717,15 +749,17 @@ private:
         const QStringList live = shownBills(env);
         // The rare ones, that change every bill: one in a hundred a restore
         // from the last backup, one in three hundred an erase and import.
+        // A computer whose clock runs far ahead makes, changes, pays and
+        // archives bills, deleting none and restoring no backup.
         const quint32 rare = m_random.bounded(300u);
-        if (rare < 3)
+        if (rare < 3 && !onlyEdits())
             return restoreFromBackup(env);
-        if (rare == 3)
+        if (rare == 3 && !onlyEdits())
             return eraseAndImport(env);
         const quint32 roll = m_random.bounded(100u);
         if (live.isEmpty() || roll < 10)
             return create(env);
-        if (roll < 15)
+        if (roll < 15 && !onlyEdits())
             return newBillOffline(env);
         const QString billID = live.at(int(m_random.bounded(quint32(live.size()))));
         const std::optional<QVariantMap> bill = BWBillsLoader(env).loadBillWithID(billID);
@@ -745,6 +779,8 @@ private:
             return archiveOrRestore(env, *bill);
         if (roll < 88)
             return saveUnchanged(env, *bill);
+        if (onlyEdits())
+            return change(env, billID);
         if (roll < 92)
             return backUp(env);
         return remove(env, billID);

@@ -1,5 +1,6 @@
 // Three computers (one an hour ahead, one 40 minutes behind; in some seeds
-// two of them started from one copied settings file) make random changes of
+// two of them started from one copied settings file, or one ten years ahead
+// for a while) make random changes of
 // every kind over each back-end while it misbehaves, one seed per case; once
 // the faults stop and every computer caught up, every computer holds what
 // the model of the sync rules says, every stamp follows the stamps its
