@@ -165,13 +165,11 @@ inline QStringList paymentNotes(const BWStoreEnvironment& env, const QString& bi
 }
 
 // What a device holds, one line per list and per shown bill, so that two
-// devices compare line by line. The list of deleted bills is compared where
-// the back-end carries it; Firebase carries each deletion to the devices that
-// hold the bill only.
-inline QStringList holdings(const BWStoreEnvironment& env, bool withDeletedList)
+// devices compare line by line.
+inline QStringList holdings(const BWStoreEnvironment& env)
 {
     const QStringList shown = shownBills(env);
-    QStringList deleted = withDeletedList ? listOf(env, IndexKeys::DeletedBills) : QStringList();
+    QStringList deleted = listOf(env, IndexKeys::DeletedBills);
     deleted.sort();
     deleted.removeDuplicates();
     QStringList lines = {QStringLiteral("shown ") + shown.join(QLatin1Char(' ')),
@@ -677,15 +675,19 @@ private:
         // Silence is told by the stamps in the folder, not by this clock.
         operate((awayDevice() + 1) % m_config.devices, [this](const BWStoreEnvironment& env) { return create(env); });
         // A version no other holds yet is first written into one of this
-        // computer's own, and removed at the pass after.
-        for (int round = 0; round < 2; ++round) {
+        // computer's own, and removed at the pass after; a version the file
+        // sync had not carried whole yet, or that changed since it was read,
+        // waits for a later pass.
+        for (int round = 0; round < 4; ++round) {
             for (int device = 0; device < m_config.devices; ++device) {
                 if (device != awayDevice())
                     m_backend->fullPass(device);
             }
             m_backend->settle();
+            m_result.silentVersionsLeft = folder->versionsElsewhere(awayDevice());
+            if (round >= 1 && m_result.silentVersionsLeft == 0)
+                break;
         }
-        m_result.silentVersionsLeft = folder->versionsElsewhere(awayDevice());
     }
 
     void disturb()
@@ -1034,7 +1036,7 @@ private:
     {
         QList<QStringList> all;
         for (int i = 0; i < m_config.devices; ++i)
-            all.append(holdings(m_backend->env(i), m_config.backend != BackendKind::Firebase));
+            all.append(holdings(m_backend->env(i)));
         return all;
     }
 
