@@ -1,5 +1,16 @@
+#include "platform/FolderCloudContainer.h"
+#include "platform/FolderCloudDatabase.h"
+#include "platform/PropertyList.h"
+#include "store/BWBillRecordKeys.h"
+#include "support/SyncDevice.h"
 #include "support/SyncSoak.h"
 #include "support/SyncthingInstance.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
 
 #include <QDirIterator>
 #include <QFileSystemWatcher>
