@@ -322,17 +322,16 @@ public:
     void fullPass(int device) override { m_devices.at(device)->engine->fetchAndUploadAllRecords(); }
     int devices() const override { return int(m_devices.size()); }
     // The versions a computer wrote that the others' copies still hold.
-    int versionsElsewhere(int device) const
+    // The versions of `device` that the other computers' folders hold.
+    QStringList versionsElsewhere(int device) const
     {
-        int versions = 0;
+        QStringList versions;
         for (int other = 0; other < m_folders.size(); ++other) {
             QDirIterator it(QDir(m_folders.at(other)).filePath(QStringLiteral("records")),
                             {m_deviceIDs.at(device) + QStringLiteral(".plist")}, QDir::Files,
                             QDirIterator::Subdirectories);
-            while (other != device && it.hasNext()) {
-                it.next();
-                ++versions;
-            }
+            while (other != device && it.hasNext())
+                versions.append(QDir(m_folders.at(other)).relativeFilePath(it.next()));
         }
         return versions;
     }
@@ -620,8 +619,11 @@ private:
                     m_backend->fullPass(device);
             }
             m_backend->settle();
-            m_result.silentVersionsLeft = folder->versionsElsewhere(awayDevice());
-            if (round >= 1 && m_result.silentVersionsLeft == 0)
+            const QStringList left = folder->versionsElsewhere(awayDevice());
+            m_result.silentVersionsLeft = int(left.size());
+            if (round == 3 && !left.isEmpty())
+                m_result.problems.append(QStringLiteral("versions of the silent computer left: ") + left.join(u' '));
+            if (round >= 1 && left.isEmpty())
                 break;
         }
     }
