@@ -36,12 +36,12 @@ struct FirebaseSession;
 // compare-and-swap on the ETag of the node it was merged with; when the node
 // changed meanwhile, it is merged again and the write tried again. Every
 // upload and removal is first put into a journal in the data folder and
-// leaves it only when the server confirmed it; whatever is
-// left is sent again after a reconnect or a restart. Removals leave a
-// tombstone with the deletion's stamp and the deleted bill under deletedBills/
-// <uid>/<bill id> (outside the node whose children are bills), which decides
-// against every copy by the deletion rule and is stored on every computer. Each node keeps ModificationDateForFirebase
-// (seconds since 1970) for earlier versions, with its stamp beside it.
+// leaves it only when the server confirmed it; what is left is sent again
+// after a reconnect or a restart. Removals leave a tombstone with the
+// deletion's stamp and the deleted bill under deletedBills/<uid>/<bill id>
+// (outside the node of bills): it decides against every copy by the
+// deletion rule and is stored on every computer. Each node keeps, beside its
+// stamp, ModificationDateForFirebase (seconds since 1970) for older versions.
 //
 // The project comes from a settings file the user fills (firebase.json):
 //   { "apiKey": "...", "databaseURL": "https://<project>.firebaseio.com" }
