@@ -209,13 +209,21 @@ QList<FolderCloudWorker::Version> FolderCloudWorker::versionsToFold(const View& 
 }
 
 // Whether `holder` holds all `held` does: by the stamps of their fields. A
-// deletion carries no stamps: only the version made from it holds it.
+// version without stamps (a deletion, an id list) is held by the version
+// made from it, which left out on purpose what it left out of it (an id
+// deleted since); a deletion only so.
 bool FolderCloudWorker::holds(const QString& recordName, const Version& holder, const Version& held) const
 {
     if (holder.source == held.source || !holder.fields || !held.fields)
         return false;
+    const bool madeFromIt = holder.file.madeFrom.value(held.source).toString() == held.file.changeTag;
     if (held.file.deleted || holder.file.deleted)
-        return holder.file.madeFrom.value(held.source).toString() == held.file.changeTag;
+        return madeFromIt;
+    return holdsAllFields(recordName, holder, held) || (madeFromIt && held.file.latestStamp.isEmpty());
+}
+
+bool FolderCloudWorker::holdsAllFields(const QString& recordName, const Version& holder, const Version& held) const
+{
     const CloudRecord holderRecord = holder.record(recordName), heldRecord = held.record(recordName);
     if (m_holds)
         return m_holds(holderRecord, heldRecord, m_now);

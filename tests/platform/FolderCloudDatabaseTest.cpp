@@ -11,8 +11,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -230,7 +232,7 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
     const QDateTime start(QDate(2026, 1, 5), QTime(10, 0), QTimeZone::utc());
     const QString T = ThirdDevice + ".plist";
     const QString rent = billName(1), gas = billName(2), list = "ActiveBills";
-    enum class Twist { None, RewrittenAsItGoes, ClaimedWithoutItsContent };
+    enum class Twist { None, RewrittenAsItGoes, ClaimedWithoutItsContent, ListShortenedSince };
     const struct
     {
         const char* what;
@@ -245,6 +247,8 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         {"a clock 100 days ahead, nobody else's", 0, 100, Twist::None, {rent, gas, list}},
         {"rewritten between read and removal", 91, 91, Twist::RewrittenAsItGoes, {rent, gas, list}},
         {"content no other version has", 91, 91, Twist::ClaimedWithoutItsContent, {rent}},
+        // A list made from the silent one holds it, though it lists fewer ids.
+        {"a list made from it, an id removed since", 91, 91, Twist::ListShortenedSince, {}},
     };
     for (const auto& test : cases) {
         TempFolder place;
@@ -253,10 +257,18 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         const auto holds = [&](const CloudRecord& holder, const CloudRecord& held, const QDateTime&) {
             const QString silentFile = "records/" + held.recordName + "/" + T;
             if (test.twist == Twist::RewrittenAsItGoes && QFileInfo::exists(place.file(silentFile))) {
-                // Written whole beside it first, as a sync service does: a new inode.
-                place.write(silentFile + ".new", place.read(silentFile));
+                // Written whole beside it first, as a sync service does: a
+                // new inode, and a new size, since a freed inode may come
+                // back with the same times within a tick of the clock.
+                place.write(silentFile + ".new", place.read(silentFile) + "\n");
                 QFile::remove(place.file(silentFile));
                 QFile::rename(place.file(silentFile + ".new"), place.file(silentFile));
+            }
+            if (held.recordType == "Index") {
+                const QStringList heldIDs = held.fields.value("Bids").toStringList();
+                const QStringList holderIDs = holder.fields.value("Bids").toStringList();
+                return std::all_of(heldIDs.cbegin(), heldIDs.cend(),
+                                   [&](const QString& id) { return holderIDs.contains(id); });
             }
             return PropertyList::sameValue(stampedNotesOfBoth(held, holder).fields, holder.fields);
         };
@@ -286,6 +298,11 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         fromFirst.fields.insert("Stamp", HybridLogicalClock::stampOf(
                                              start.addDays(test.firstWrites).toMSecsSinceEpoch(), 0, FirstDevice));
         ASSERT_FALSE(save(&firstHere, fromFirst).error.isError());
+        if (test.twist == Twist::ListShortenedSince) {
+            CloudRecord shorter = *fetch(&firstHere, list).first;
+            shorter.fields.insert("Bids", QStringList{rent});
+            ASSERT_FALSE(save(&firstHere, shorter).error.isError());
+        }
         const auto readAll = [&](CloudDatabase* device) {
             QStringList read;
             for (const QString& name : {billName(1), billName(2), QString("ActiveBills")}) {
