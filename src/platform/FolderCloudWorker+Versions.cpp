@@ -309,9 +309,12 @@ void FolderCloudWorker::readAllVersionsAtOnce(const QStringList& recordNames)
     }
 }
 
-// Only this device writes its versions, so one it did not write, or a sync
-// service's conflict copy of one, is another computer's under the same id
-// (a cloned disk), whose writes and this device's undo each other's.
+// Only this device writes its versions, so one under its id that it did
+// not write, or a sync service's conflict copy of one, is another
+// computer's under the same id (a cloned disk), whose writes and this
+// device's undo each other's. An earlier version of this device's own is
+// not: a service brings one back as a conflict copy, or over the newer one,
+// when another computer folded this device's versions in and removed them.
 void FolderCloudWorker::noteOwnVersion(const QString& recordName, const Version& version)
 {
     const QString own = ownVersionSource(recordName);
@@ -325,10 +328,18 @@ void FolderCloudWorker::noteOwnVersion(const QString& recordName, const Version&
         if (known == m_ownTags.cend())
             m_ownTags.insert(recordName, version.file.changeTag);
     }
-    if (!foreign || std::exchange(m_toldIDInUse, true))
+    if (!foreign || wroteHere(version.file.changeTag) || std::exchange(m_toldIDInUse, true))
         return;
     Log::line(QStringLiteral("Another computer writes %1 under this computer's id").arg(version.source));
     m_post([database = m_database] { emit database->deviceIDInUseElsewhere(); });
+}
+
+// By this device's journal, which tells the tag of each of its last writes.
+bool FolderCloudWorker::wroteHere(const QString& changeTag) const
+{
+    return m_ownJournal && std::any_of(m_ownJournal->cbegin(), m_ownJournal->cend(), [&](const QVariant& entry) {
+               return entry.toMap().value(ChangeTagKey).toString() == changeTag;
+           });
 }
 
 std::optional<FolderCloudWorker::View> FolderCloudWorker::viewOf(const QString& recordName, Depth depth,

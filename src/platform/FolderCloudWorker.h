@@ -154,6 +154,7 @@ private:
     std::optional<View> viewOf(const QString& recordName, Depth depth, CloudError* error);
     // Tells once when a version of this device's is one it did not write.
     void noteOwnVersion(const QString& recordName, const Version& version);
+    bool wroteHere(const QString& changeTag) const;
     std::optional<View> viewOnce(const QString& recordName, Depth depth, CloudError* error, bool* changedMeanwhile);
     CloudRecord mergedRecord(const QString& recordName, QList<Version> edits) const;
     void saveDigest();
@@ -183,6 +184,7 @@ private:
     QList<Version> silentVersions(const View& view) const;
     QList<Version> versionsToFold(const View& view) const;
     bool holds(const QString& recordName, const Version& holder, const Version& held) const;
+    bool holdsAllFields(const QString& recordName, const Version& holder, const Version& held) const;
     int removeHeld(const QString& recordName, const QList<Version>& goners, QList<Version> holders);
     enum class Removal { Removed, Waiting, Kept };
     Removal removeAsRead(const QString& path, const FileStamp& read, const QString& readAgain);

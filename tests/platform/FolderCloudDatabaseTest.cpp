@@ -456,6 +456,42 @@ TEST_F(FolderCloudTest, ConflictCopiesAndTheEarlierLayoutAreMergedAndRemoved)
     EXPECT_EQ(notes(), expected);
 }
 
+// A version under this device's id that it never wrote is a clone's, told
+// once; an earlier version of its own, which a sync service brings back when
+// another computer folded this device's versions in and removed them, is not.
+TEST(FolderCloudVersions, OnlyAVersionThisDeviceNeverWroteTellsOfAClone)
+{
+    const struct
+    {
+        const char* what;
+        bool conflictCopy;  // else over this device's own version
+        bool writtenHere;
+    } cases[] = {
+        {"a conflict copy of an earlier own version", true, true},
+        {"an earlier own version over the newer", false, true},
+        {"a conflict copy of a version written elsewhere", true, false},
+        {"a version written elsewhere over this device's", false, false},
+    };
+    for (const auto& test : cases) {
+        TempFolder place;
+        FolderCloudDatabase device{place.path(), FirstDevice};
+        QSignalSpy told(&device, &CloudDatabase::deviceIDInUseElsewhere);
+        const QString own = "records/" + billName(1) + "/" + FirstDevice + ".plist";
+        ASSERT_FALSE(save(&device, billRecord(billName(1), "Rent")).error.isError());
+        QVariantMap earlier = PropertyList::read(place.file(own)).value.toMap();
+        ASSERT_FALSE(save(&device, billRecord(billName(1), "Gas", fetch(&device, billName(1)).first->changeTag))
+                         .error.isError());
+        if (!test.writtenHere)
+            earlier.insert("ChangeTag", billName(0xE1));
+        const QString target = test.conflictCopy ? "records/" + billName(1) + "/" + FirstDevice
+                                                       + " (conflicted copy 2026-12-09 101532).plist"
+                                                 : own;
+        ASSERT_TRUE(PropertyList::write(place.file(target), earlier));
+        ASSERT_TRUE(fetch(&device, billName(1)).first.has_value());
+        EXPECT_EQ(told.size(), test.writtenHere ? 0 : 1) << test.what;
+    }
+}
+
 // What a version file says is kept with its stamp, and for the next start
 // in a digest: a file written again in place, to the same size and
 // modification time, still reads anew, and a start reads only it.
