@@ -299,9 +299,16 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
                                              start.addDays(test.firstWrites).toMSecsSinceEpoch(), 0, FirstDevice));
         ASSERT_FALSE(save(&firstHere, fromFirst).error.isError());
         if (test.twist == Twist::ListShortenedSince) {
-            CloudRecord shorter = *fetch(&firstHere, list).first;
-            shorter.fields.insert("Bids", QStringList{rent});
-            ASSERT_FALSE(save(&firstHere, shorter).error.isError());
+            // Saved against what it read, as the engine saves: again over
+            // the list the second device may have written meanwhile.
+            SaveOutcome saved{*fetch(&firstHere, list).first, CloudError::ok()};
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                saved.record.fields.insert("Bids", QStringList{rent});
+                saved = save(&firstHere, saved.record);
+                if (saved.error.code != CloudError::ServerRecordChanged)
+                    break;
+            }
+            ASSERT_FALSE(saved.error.isError()) << qPrintable(saved.error.message);
         }
         const auto readAll = [&](CloudDatabase* device) {
             QStringList read;
