@@ -351,6 +351,17 @@ QList<Step> steps()
          },
          [](SyncProgram& program) { program.screens->billEditor().saveButton()->click(); },
          [](SyncProgram& program) { return program.uploadedSince(program.ids.value(11), versionBefore); }},
+        {"pass-far-ahead", "the full pass once a clock ten years ahead is set right, 10 bills changed then",
+         [=](SyncProgram& program) {
+             countPasses(program);
+             program.store.clock.setNow(QDateTime::currentDateTimeUtc().addYears(10));
+             for (int i = 20; i < 30; ++i)
+                 BWBill(program.store.env)
+                     .saveSpecificKey(BillKeys::Notes, QStringLiteral("typed ahead"), program.ids.value(i));
+             program.store.clock.useSystemTime();
+         },
+         [](SyncProgram& program) { program.engine->fetchAndUploadAllRecords(); },
+         [=](SyncProgram& program) { return passed(program) && !program.engine->isSendingAgain(); }},
     };
 }
 

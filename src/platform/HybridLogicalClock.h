@@ -44,8 +44,8 @@ public:
     // Whether this clock, in this run or an earlier one, made stamps more
     // than a day ahead of `wallTime`: it ran far ahead and was set right
     // since, and what it stamped then waits to go out again
-    // (BWBill::sendAgainWhatWasStampedFarAhead). Judged by madeUpTo(), so it
-    // may say so of stamps up to an hour short of far ahead.
+    // (OrvaneFarAheadResend). Judged by madeUpTo(), so it may say so of
+    // stamps up to an hour short of far ahead.
     bool madeStampsFarAheadOf(const QDateTime& wallTime) const;
     // What it stamped far ahead of `wallTime` went out again.
     void sentAgainStampsFarAheadOf(const QDateTime& wallTime);

@@ -5,44 +5,16 @@
 
 #include "platform/HybridLogicalClock.h"
 #include "platform/Log.h"
-#include "store/BWBillFileCache.h"
-#include "store/BWBillIndex.h"
 #include "store/BWBillMerge.h"
-#include "store/BWBillRecordKeys.h"
-#include "store/BWStampsMadeUpTo.h"
 
-bool BWBill::sendAgainWhatWasStampedFarAhead()
+bool BWBill::sendAgainIfStampedFarAhead(const QString& billID)
 {
-    HybridLogicalClock& stamps = stampClock();
-    const QString folder = dataFolder();
-    if (folder.isEmpty() || !stamps.madeStampsFarAheadOf(now()))
-        return true;
-    const BWBillIndex index(folder);
-    const QStringList deleted = index.ids(IndexKeys::DeletedBills);
-    QStringList billIDs = index.ids(IndexKeys::ActiveBills) + index.ids(IndexKeys::ArchivedBills) + deleted;
-    billIDs.removeDuplicates();
-    QStringList paths;
-    for (const QString& billID : std::as_const(billIDs))
-        paths.append(billFilePath(folder, billID));
-    // Parsed on the worker threads; most files are cached already.
-    const QList<PropertyList::ReadResult> files = BWBillFileCache::shared().read(paths, BWBillFileCache::Scope::Some);
+    // Read again here: the bill may have changed since it was found.
+    const std::optional<QVariantMap> stored = storedCopy(billID);
     const QString bound = HybridLogicalClock::boundFor(now());
-    bool allSent = true;
-    for (qsizetype i = 0; i < billIDs.size(); ++i) {
-        if (!files.at(i).ok() || files.at(i).value.typeId() != QMetaType::QVariantMap)
-            continue;
-        const QString& billID = billIDs.at(i);
-        const QVariantMap stored = BWBillMerge::storedCopyOf(files.at(i).value.toMap(), deleted.contains(billID));
-        if (BWBillMerge::latestStamp(stored) <= bound)
-            continue;
-        Log::line(QStringLiteral("Bill %1 was stamped while the clock ran far ahead; sending it again").arg(billID));
-        const QVariantMap again = BWBillMerge::restampedAfter(stored, bound, nextStamp(stored));
-        allSent = writeRecordFile(billID, again) && listAndHandOn(billID, again, std::nullopt) && allSent;
-    }
-    // A bill that could not be written is tried again at the next pass, in
-    // this run or the next.
-    if (!allSent)
-        return false;
-    stamps.sentAgainStampsFarAheadOf(now());
-    return BWStampsMadeUpTo::keep(m_env);
+    if (!stored || BWBillMerge::latestStamp(*stored) <= bound)
+        return true;
+    Log::line(QStringLiteral("Bill %1 was stamped while the clock ran far ahead; sending it again").arg(billID));
+    const QVariantMap again = BWBillMerge::restampedAfter(*stored, bound, nextStamp(stored));
+    return writeRecordFile(billID, again) && listAndHandOn(billID, again, std::nullopt);
 }

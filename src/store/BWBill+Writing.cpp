@@ -160,10 +160,7 @@ QString BWBill::nextStamp(const std::optional<QVariantMap>& stored) const
 
 HybridLogicalClock& BWBill::stampClock() const
 {
-    if (m_env.stamps)
-        return *m_env.stamps;
-    static HybridLogicalClock ofThisProcess(BWUIDMaker::makeUID());
-    return ofThisProcess;
+    return m_env.stampClock();
 }
 
 bool BWBill::isListed(const QString& billID) const

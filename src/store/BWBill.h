@@ -109,9 +109,9 @@ public:
     // version's form, and deleted when the index lists it so. Nothing for a
     // bill without a readable file.
     std::optional<QVariantMap> storedCopy(const QString& billID) const;
-    // Once the clock was set right after running more than a day ahead, what
-    // it stamped then is stamped now and handed on, so that the others take it.
-    bool sendAgainWhatWasStampedFarAhead();
+    // What the clock stamped in the bill while it ran more than a day ahead, stamped now and
+    // handed on once it is set right (OrvaneFarAheadResend); false when it could not be stored.
+    bool sendAgainIfStampedFarAhead(const QString& billID);
 
     // Loads the bill, sets the keys and rewrites it (a key named twice takes its
     // first value). No caller in the program; saveSpecificKeys() with one.

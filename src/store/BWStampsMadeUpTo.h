@@ -8,9 +8,8 @@ struct BWStoreEnvironment;
 // How far this computer's stamps went (HybridLogicalClock::madeUpTo()),
 // kept in its settings, so that a run started after the clock was set right
 // still knows what an earlier run stamped far ahead and sends it again
-// (BWBill::sendAgainWhatWasStampedFarAhead). It is stored before a bill file
-// holds a stamp past it, which a crash cannot undo, and changes once an hour
-// of stamps at most.
+// (OrvaneFarAheadResend). It is stored before a bill file holds a stamp past
+// it, which a crash cannot undo, and changes once an hour of stamps at most.
 class BWStampsMadeUpTo
 {
 public:

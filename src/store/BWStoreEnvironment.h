@@ -33,4 +33,7 @@ struct BWStoreEnvironment
     BWCloudChannels* cloud = nullptr;            // none: nothing is handed to the cloud
     BWReminderScheduling* reminders = nullptr;   // none: no reminders are made
     BWStoreObserver* observer = nullptr;         // none: writes are announced to nobody
+
+    // `stamps`, or the clock of the process that stands in.
+    HybridLogicalClock& stampClock() const;
 };

@@ -9,7 +9,10 @@
 
 #include "sync/FirebasePendingWrites.h"
 #include "sync/FirebaseStreamMerge.h"
+#include "sync/OrvaneFarAheadResend.h"
 #include "sync/OrvaneTurnQueue.h"
+
+#include <memory>
 
 // What FirebaseDataManager keeps of the large stream events and the
 // send-all while they are merged on a worker and carried out.
@@ -36,4 +39,6 @@ struct FirebaseBulkMerging
     bool firstEventMerged = false;
     QList<FirebasePendingWrite> uploads;
     QSet<QString> uploadsUnderWay;   // by "<uid>/<bill id>"
+    // What the clock stamped while it ran far ahead goes with the send-all.
+    std::unique_ptr<OrvaneFarAheadResend> farAheadResend;
 };

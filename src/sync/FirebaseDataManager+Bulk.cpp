@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "platform/Log.h"
-#include "store/BWBill.h"
 #include "store/BWDataFolder.h"
 #include "sync/FirebaseBulkMerging.h"
 #include "sync/FirebaseChildTracker.h"
@@ -56,8 +55,7 @@ void FirebaseDataManager::uploadAllBillsToFirebaseIfNecessary()
         return;
     // The bills this computer stamped while its clock ran far ahead go up
     // with the others, stamped sanely.
-    if (!BWBill(m_env).sendAgainWhatWasStampedFarAhead())
-        Log::line(QStringLiteral("Could not store every bill stamped while the clock ran far ahead"));
+    m_bulk->farAheadResend->start();
     m_bulk->sendAllWanted = true;
     // Else it runs once the stream's first event is merged.
     if (m_bulk->firstEventMerged && !m_bulk->busy)
@@ -167,7 +165,12 @@ void FirebaseDataManager::stopBulkMerging()
 bool FirebaseDataManager::isIdle() const
 {
     return m_connected && m_bulk->firstEventMerged && !m_bulk->busy && !m_bulk->sendAllWanted
-           && m_bulk->uploads.isEmpty() && m_sending.isEmpty() && pendingWriteCount() == 0;
+           && m_bulk->uploads.isEmpty() && m_sending.isEmpty() && pendingWriteCount() == 0 && !isSendingAgain();
+}
+
+bool FirebaseDataManager::isSendingAgain() const
+{
+    return m_bulk->farAheadResend->isUnderWay();
 }
 
 void FirebaseDataManager::announceIfAllSent()

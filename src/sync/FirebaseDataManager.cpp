@@ -51,6 +51,7 @@ FirebaseDataManager::FirebaseDataManager(const BWStoreEnvironment& env, const Se
     , m_journal(std::make_unique<FirebasePendingWrites>(env))
     , m_bulk(std::make_unique<FirebaseBulkMerging>())
 {
+    m_bulk->farAheadResend = std::make_unique<OrvaneFarAheadResend>(env);
     connect(&m_bulk->merging, &QFutureWatcher<FirebaseStreamMerge::Result>::finished, this,
             &FirebaseDataManager::mergedOnWorker);
     if (!m_network)

@@ -101,8 +101,7 @@ public:
     void userIDExists(const QString& email, LookupDone done);
 
     // ---- Bills ----
-    // Set by whoever follows the account's state (the shell); the store sends
-    // only while it is set.
+    // Set by whoever follows the account's state (the shell); the store sends only while it is set.
     QString userUID() const { return m_userUID; }
     void setUserUID(const QString& uid);
 
@@ -113,13 +112,14 @@ public:
     void removeBillFromFirebase(const QString& billID, Done done = {});
     // Sends every active bill whose copy on the server is older.
     void uploadAllBillsToFirebaseIfNecessary();
-    // Installs the listeners on the account's node; a second call while they
-    // run does nothing.
+    // Installs the listeners on the account's node; a second call while they run does nothing.
     void listenForChangesToBills();
     void stopListeningForChanges();
     bool isListening() const;
     // Connected, the stream's first event merged, nothing left to merge or send.
     bool isIdle() const;
+    // The bills stamped while the clock ran far ahead are being sent again.
+    bool isSendingAgain() const;
     // Sends what the journal still holds for the signed-in account.
     void replayPendingWrites();
     int pendingWriteCount() const;

@@ -222,15 +222,14 @@ std::optional<QStringList> OrvaneCloudManager::mergeIndexLocally(const QStringLi
 bool OrvaneCloudManager::isIdle() const
 {
     return !m_passing && m_uploadsInFlight.isEmpty() && m_fetchesInFlight == 0 && m_arrivalsMerging == 0
-           && m_arrivalWrites.isEmpty();
+           && m_arrivalWrites.isEmpty() && !m_farAheadResend.isUnderWay();
 }
 
 void OrvaneCloudManager::fetchAndUploadAllRecords()
 {
     // The bills this computer stamped while its clock ran far ahead go up
     // now, stamped sanely, whether or not a pass is under way.
-    if (!BWBill(m_env).sendAgainWhatWasStampedFarAhead())
-        Log::line(QStringLiteral("Could not store every bill stamped while the clock ran far ahead"));
+    m_farAheadResend.start();
     // One pass at a time; one asked for meanwhile runs once it is over.
     if (m_passing) {
         m_passAgain = true;

@@ -139,6 +139,7 @@ OrvaneCloudManager::OrvaneCloudManager(CloudContainer& container, const BWStoreE
     : QObject(parent)
     , m_container(container)
     , m_env(env)
+    , m_farAheadResend(env)
 {
     // Databases that keep one version per device merge and tidy them as this
     // engine does.

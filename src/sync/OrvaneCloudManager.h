@@ -16,6 +16,7 @@
 #include "platform/SerialWorker.h"
 #include "store/BWStoreEnvironment.h"
 #include "sync/OrvaneCloudPass.h"
+#include "sync/OrvaneFarAheadResend.h"
 #include "sync/OrvaneInStepFile.h"
 #include "sync/OrvaneTurnQueue.h"
 
@@ -35,9 +36,8 @@
 //
 // The engine runs on the thread that owns it (the GUI thread): the database
 // answers there, retries are timers there, and every write to the store is
-// made there. Only the full pass's merging of the bills the cloud holds with
-// the local files runs on worker threads (OrvaneCloudPass). Whether sync is
-// on is the callers' business; the engine never reads the switch.
+// made there. Only reading and merging run on worker threads (OrvaneCloudPass,
+// OrvaneFarAheadResend). The engine never reads whether sync is on.
 class OrvaneCloudManager : public QObject
 {
     Q_OBJECT
@@ -88,14 +88,15 @@ public:
     void fetchAndUploadAllRecords();
     void downloadRecordFromCloud(const QString& recordName);
     void downloadIndexFromCloud(const QString& recordName);
-    // Merges a downloaded bill with the local copy and writes the merge when
-    // it differs from the local copy; true when it wrote. What the cloud's
-    // copy lacks goes up.
+    // Merges a downloaded bill with the local copy and writes the merge when it differs from
+    // the local copy; true when it wrote. What the cloud's copy lacks goes up.
     bool saveRecordLocally(const CloudRecord& record, bool notifyImmediately);
     // Merges a downloaded id list into the index; true when it wrote.
     bool mergeAndSaveIndexLocally(const QStringList& cloudIDs, const QString& listName, bool notifyImmediately);
     // No pass under way, no arrival being merged and no upload in flight.
     bool isIdle() const;
+    // The bills stamped while the clock ran far ahead are being sent again.
+    bool isSendingAgain() const { return m_farAheadResend.isUnderWay(); }
 
     // ---- Rules and conversions ----
     // Both by the one merge rule (BWBillMerge): the cloud's copy is saved here when the merge
@@ -112,8 +113,7 @@ public:
     // (its clock far ahead), which its own copy holds again, stamped sanely.
     static QVariantMap cloudCopyToMerge(const CloudRecord& record, const QString& dataFolder, const QString& bound,
                                         const QString& ownDeviceID);
-    // No caller in the program; the bill's BWBillMerge::modificationDate() (its
-    // latest change or deletion), else the distant past.
+    // No caller in the program; the bill's BWBillMerge::modificationDate(), else the distant past.
     QDateTime modificationDateForBillID(const QString& billID) const;
     // No caller in the program; the record's LocalModificationDate, else its own modification date.
     static QDateTime cloudModificationDateForBillRecord(const CloudRecord& record);
@@ -244,7 +244,7 @@ private:
     bool m_passAgain = false;
     // Single records asked for and not answered yet, arrivals being merged
     // on workers, and their merges waiting to be written a few at a time.
-    int m_fetchesInFlight = 0;
-    int m_arrivalsMerging = 0;
+    int m_fetchesInFlight = 0, m_arrivalsMerging = 0;
     OrvaneTurnQueue m_arrivalWrites;
+    OrvaneFarAheadResend m_farAheadResend;
 };

@@ -143,7 +143,7 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
             a.restart();
         ASSERT_TRUE(BWBill(a.env).storeIncomingCopy(b.lastCopySent(), Source::CloudDatabase));
         const bool byPass = ahead == Ahead::NoteSentAgainByAPass || ahead == Ahead::NoteSentAgainByAPassAfterARestart;
-        ASSERT_TRUE(byPass ? BWBill(a.env).sendAgainWhatWasStampedFarAhead()
+        ASSERT_TRUE(byPass ? BWBill(a.env).sendAgainIfStampedFarAhead(billID)
                            : BWBill(a.env).saveSpecificKey(BillKeys::Name, QStringLiteral("Flat"), billID));
         EXPECT_FALSE(HybridLogicalClock::isFarAhead(BWBillMerge::latestStamp(a.lastCopySent()), Start.addSecs(120)));
         ASSERT_TRUE(BWBill(b.env).storeIncomingCopy(a.lastCopySent(), Source::CloudDatabase));

@@ -212,6 +212,8 @@ public:
     virtual void settle() = 0;
     // A full pass of one device, as at its start.
     virtual void fullPass(int device) = 0;
+    // Whether the device is sending again what its clock stamped far ahead.
+    virtual bool sendingAgain(int device) const = 0;
     // Every device catches up with everything the others sent.
     void catchUp()
     {
@@ -256,6 +258,7 @@ public:
                       150);
     }
     void fullPass(int device) override { m_devices.at(device)->engine->fetchAndUploadAllRecords(); }
+    bool sendingAgain(int device) const override { return m_devices.at(device)->engine->isSendingAgain(); }
     int devices() const override { return int(m_devices.size()); }
     QString traffic() const override
     {
@@ -320,6 +323,7 @@ public:
             150);
     }
     void fullPass(int device) override { m_devices.at(device)->engine->fetchAndUploadAllRecords(); }
+    bool sendingAgain(int device) const override { return m_devices.at(device)->engine->isSendingAgain(); }
     int devices() const override { return int(m_devices.size()); }
     // The versions a computer wrote that the others' copies still hold.
     // The versions of `device` that the other computers' folders hold.
@@ -464,6 +468,7 @@ public:
         }, 250, 60000);
     }
     void fullPass(int device) override { m_devices.at(device)->manager->uploadAllBillsToFirebaseIfNecessary(); }
+    bool sendingAgain(int device) const override { return m_devices.at(device)->manager->isSendingAgain(); }
     int devices() const override { return int(m_devices.size()); }
     void dropStreamsNowAndThen(QRandomGenerator& random)
     {
@@ -579,13 +584,15 @@ private:
     }
     bool onlyEdits() const { return m_operating == farAheadDevice() && farAheadAt(m_step); }
     // The pass runs at once, before any other write of that computer: what
-    // it writes is the changes sent again, which the model takes down.
+    // it writes, on later turns, is the changes sent again, which the model
+    // takes down. What arrives meanwhile the model knows already.
     void sendAgainOnceSetRight(int step)
     {
         if (farAheadDevice() < 0 || !farAheadAt(step - 1) || farAheadAt(step))
             return;
         operate(farAheadDevice(), [this](const BWStoreEnvironment&) {
             m_backend->fullPass(farAheadDevice());
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !m_backend->sendingAgain(farAheadDevice()); }, 30000));
             return true;
         });
     }
