@@ -203,7 +203,14 @@ bool BWBill::storeIncomingCopy(const QVariantMap& incoming, CopySource source, b
     // value waiting, is not here yet. One shown keeps its own value.
     if ((!stored || BWBillMerge::isDeleted(*stored)) && BWBillMerge::lacksWaitingField(sent, merged))
         return true;
-    stampClock().observe(BWBillMerge::latestStampUpTo(merged, HybridLogicalClock::boundFor(now())), now());
+    HybridLogicalClock& stamps = stampClock();
+    stamps.observe(BWBillMerge::latestStampUpTo(merged, HybridLogicalClock::boundFor(now())), now());
+    // The other computers' stamps count as taken in though this computer's
+    // own later ones (its clock far ahead) hide them in the merge: once the
+    // clock is set right, what it sends again is stamped after them.
+    stamps.observe(BWBillMerge::latestStamp(
+                       BWBillMerge::withoutOwnStampsAfter(copy, HybridLogicalClock::origin(), stamps.deviceID())),
+                   now());
     if (stored && BWBillMerge::sameState(merged, *stored))
         return true;
     if (!writeRecordFile(billID, merged))

@@ -154,3 +154,28 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
         EXPECT_EQ(onB.value(BillKeys::Amount).toDouble(), 70.0);
     }
 }
+
+// Another computer's change that this one took in while its clock ran far
+// ahead, hidden in the merge by its own later stamps, still counts as seen:
+// the change it made over it there, sent again once the clock is set right,
+// is stamped after it and stands on both.
+TEST(BWBillIncomingCopyTest, AChangeSentAgainStaysAfterTheChangeItWasMadeOver)
+{
+    Computer a(Start.addYears(10));
+    Computer b(Start.addSecs(3600));  // an hour ahead of A once A is set right
+    const QString billID = BWUIDMaker::makeUID();
+    ASSERT_TRUE(BWBill(b.env).finishWritingBillWithDictionary(
+        newMonthlyBill(QStringLiteral("Rent"), billID, Start.addDays(10), 50.0), false, true));
+    ASSERT_TRUE(BWBill(a.env).storeIncomingCopy(b.lastCopySent(), Source::CloudDatabase));
+    ASSERT_TRUE(BWBill(a.env).saveSpecificKey(BillKeys::Notes, QStringLiteral("typed ahead"), billID));
+    b.advance(60);
+    ASSERT_TRUE(BWBill(b.env).saveSpecificKey(BillKeys::Amount, 70.0, billID));
+    ASSERT_TRUE(BWBill(a.env).storeIncomingCopy(b.lastCopySent(), Source::CloudDatabase));
+    ASSERT_TRUE(BWBill(a.env).saveSpecificKey(BillKeys::Amount, 80.0, billID));
+
+    a.clock.setNow(Start.addSecs(120));
+    ASSERT_TRUE(BWBill(a.env).sendAgainIfStampedFarAhead(billID));
+    ASSERT_TRUE(BWBill(b.env).storeIncomingCopy(a.lastCopySent(), Source::CloudDatabase));
+    for (Computer* computer : {&a, &b})
+        EXPECT_EQ(BWBill(computer->env).storedCopy(billID)->value(BillKeys::Amount).toDouble(), 80.0);
+}
