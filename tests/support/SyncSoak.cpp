@@ -582,7 +582,7 @@ private:
         const int drawn = int(m_random.bounded(quint32(m_config.devices)));
         return farAheadDevice() >= 0 && farAheadAt(step) && step % 2 == 0 ? farAheadDevice() : drawn;
     }
-    bool onlyEdits() const { return m_operating == farAheadDevice() && farAheadAt(m_step); }
+    bool runsFarAhead() const { return m_operating == farAheadDevice() && farAheadAt(m_step); }
     // The pass runs at once, before any other write of that computer: what
     // it writes, on later turns, is the changes sent again, which the model
     // takes down. What arrives meanwhile the model knows already.
@@ -696,17 +696,17 @@ private:
         const QStringList live = shownBills(env);
         // The rare ones, that change every bill: one in a hundred a restore
         // from the last backup, one in three hundred an erase and import.
-        // A computer whose clock runs far ahead makes, changes, pays and
-        // archives bills, deleting none and restoring no backup.
+        // A computer whose clock runs far ahead makes, changes, pays,
+        // archives and deletes bills, restoring no backup.
         const quint32 rare = m_random.bounded(300u);
-        if (rare < 3 && !onlyEdits())
+        if (rare < 3 && !runsFarAhead())
             return restoreFromBackup(env);
-        if (rare == 3 && !onlyEdits())
+        if (rare == 3 && !runsFarAhead())
             return eraseAndImport(env);
         const quint32 roll = m_random.bounded(100u);
         if (live.isEmpty() || roll < 10)
             return create(env);
-        if (roll < 15 && !onlyEdits())
+        if (roll < 15 && !runsFarAhead())
             return newBillOffline(env);
         const QString billID = live.at(int(m_random.bounded(quint32(live.size()))));
         const std::optional<QVariantMap> bill = BWBillsLoader(env).loadBillWithID(billID);
@@ -726,8 +726,6 @@ private:
             return archiveOrRestore(env, *bill);
         if (roll < 88)
             return saveUnchanged(env, *bill);
-        if (onlyEdits())
-            return change(env, billID);
         if (roll < 92)
             return backUp(env);
         return remove(env, billID);
