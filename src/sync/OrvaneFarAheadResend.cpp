@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -46,8 +47,9 @@ void OrvaneFarAheadResend::start()
 QStringList OrvaneFarAheadResend::billsStampedAfter(const QString& dataFolder, const QString& bound)
 {
     const BWBillIndex index(dataFolder);
-    const QStringList deleted = index.ids(IndexKeys::DeletedBills);
-    QStringList billIDs = index.ids(IndexKeys::ActiveBills) + index.ids(IndexKeys::ArchivedBills) + deleted;
+    const QStringList deletedList = index.ids(IndexKeys::DeletedBills);
+    const QSet<QString> deleted(deletedList.cbegin(), deletedList.cend());
+    QStringList billIDs = index.ids(IndexKeys::ActiveBills) + index.ids(IndexKeys::ArchivedBills) + deletedList;
     billIDs.removeDuplicates();
     QStringList found;
     // One file at a time: thousands parsed at once would be held at once.
