@@ -247,7 +247,7 @@ QString BWBill::getIconFromInteger(qlonglong number)
 
 QDateTime BWBill::now() const
 {
-    return (m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
+    return m_env.now();
 }
 
 QString BWBill::dataFolder() const

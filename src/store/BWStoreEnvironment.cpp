@@ -1,6 +1,7 @@
 #include "store/BWStoreEnvironment.h"
 
 #include "platform/BWUIDMaker.h"
+#include "platform/Clock.h"
 #include "platform/HybridLogicalClock.h"
 
 HybridLogicalClock& BWStoreEnvironment::stampClock() const
@@ -9,4 +10,9 @@ HybridLogicalClock& BWStoreEnvironment::stampClock() const
         return *stamps;
     static HybridLogicalClock ofThisProcess(BWUIDMaker::makeUID());
     return ofThisProcess;
+}
+
+QDateTime BWStoreEnvironment::now() const
+{
+    return (clock ? clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 class Clock;
@@ -36,4 +37,6 @@ struct BWStoreEnvironment
 
     // `stamps`, or the clock of the process that stands in.
     HybridLogicalClock& stampClock() const;
+    // The clock's moment, or the system's without a clock, in UTC.
+    QDateTime now() const;
 };

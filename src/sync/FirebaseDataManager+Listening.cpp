@@ -244,7 +244,7 @@ QVariantMap FirebaseDataManager::tombstoneAsMergedHere(const QString& billID, co
 
 QString FirebaseDataManager::farAheadBound() const
 {
-    return HybridLogicalClock::boundFor(m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc());
+    return HybridLogicalClock::boundFor(m_env.now());
 }
 
 QString FirebaseDataManager::ownDeviceID() const

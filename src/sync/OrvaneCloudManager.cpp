@@ -182,7 +182,7 @@ QString OrvaneCloudManager::ownDeviceID() const
 
 QDateTime OrvaneCloudManager::now() const
 {
-    return m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc();
+    return m_env.now();
 }
 
 void OrvaneCloudManager::stampLastChangeDates(bool downloadOnly)

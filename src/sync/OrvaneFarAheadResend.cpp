@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "platform/BWUIDMaker.h"
-#include "platform/Clock.h"
 #include "platform/HybridLogicalClock.h"
 #include "platform/Log.h"
 #include "platform/PropertyList.h"
@@ -25,19 +24,17 @@ OrvaneFarAheadResend::OrvaneFarAheadResend(const BWStoreEnvironment& env, QObjec
 {
 }
 
-QDateTime OrvaneFarAheadResend::now() const
-{
-    return (m_env.clock ? m_env.clock->now() : QDateTime::currentDateTimeUtc()).toUTC();
-}
-
 void OrvaneFarAheadResend::start()
 {
+    // Asked at every pass: the data folder is looked for only when there is anything to send.
+    if (m_underWay || !m_env.stampClock().madeStampsFarAheadOf(m_env.now()))
+        return;
     const QString folder = BWDataFolder(m_env).path();
-    if (m_underWay || folder.isEmpty() || !m_env.stampClock().madeStampsFarAheadOf(now()))
+    if (folder.isEmpty())
         return;
     m_underWay = true;
     QPointer<OrvaneFarAheadResend> self(this);
-    QtConcurrent::run(&OrvaneFarAheadResend::billsStampedAfter, folder, HybridLogicalClock::boundFor(now()))
+    QtConcurrent::run(&OrvaneFarAheadResend::billsStampedAfter, folder, HybridLogicalClock::boundFor(m_env.now()))
         .then(this, [self](const QStringList& billIDs) {
             if (self)
                 self->sendAgain(billIDs);
@@ -86,7 +83,7 @@ void OrvaneFarAheadResend::finish(bool allSent)
         Log::line(QStringLiteral("Could not store every bill stamped while the clock ran far ahead"));
         return;
     }
-    m_env.stampClock().sentAgainStampsFarAheadOf(now());
+    m_env.stampClock().sentAgainStampsFarAheadOf(m_env.now());
     // A failure is logged there; the next run then sends nothing new again.
     BWStampsMadeUpTo::keep(m_env);
 }

@@ -28,7 +28,6 @@ public:
     static QStringList billsStampedAfter(const QString& dataFolder, const QString& bound);
 
 private:
-    QDateTime now() const;
     void sendAgain(const QStringList& billIDs);
     // Every bill went: the clock, and what it keeps for the next run, forget
     // the stamps made far ahead. A bill that could not be stored leaves them
