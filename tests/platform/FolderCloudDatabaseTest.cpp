@@ -247,7 +247,6 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         {"a clock 100 days ahead, nobody else's", 0, 100, Twist::None, {rent, gas, list}},
         {"rewritten between read and removal", 91, 91, Twist::RewrittenAsItGoes, {rent, gas, list}},
         {"content no other version has", 91, 91, Twist::ClaimedWithoutItsContent, {rent}},
-        // A list made from the silent one holds it, though it lists fewer ids.
         {"a list made from it, an id removed since", 91, 91, Twist::ListShortenedSince, {}},
     };
     for (const auto& test : cases) {
@@ -257,19 +256,17 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         const auto holds = [&](const CloudRecord& holder, const CloudRecord& held, const QDateTime&) {
             const QString silentFile = "records/" + held.recordName + "/" + T;
             if (test.twist == Twist::RewrittenAsItGoes && QFileInfo::exists(place.file(silentFile))) {
-                // Written whole beside it first, as a sync service does: a
-                // new inode, and a new size, since a freed inode may come
-                // back with the same times within a tick of the clock.
+                // Written whole beside it, as a sync service does: a new inode and
+                // size (a freed inode may come back with the same times).
                 place.write(silentFile + ".new", place.read(silentFile) + "\n");
                 QFile::remove(place.file(silentFile));
                 QFile::rename(place.file(silentFile + ".new"), place.file(silentFile));
             }
-            if (held.recordType == "Index") {
-                const QStringList heldIDs = held.fields.value("Bids").toStringList();
-                const QStringList holderIDs = holder.fields.value("Bids").toStringList();
-                return std::all_of(heldIDs.cbegin(), heldIDs.cend(),
-                                   [&](const QString& id) { return holderIDs.contains(id); });
-            }
+            const QStringList heldIDs = held.fields.value("Bids").toStringList();
+            if (held.recordType == "Index")  // as the engine holds lists: by their ids
+                return std::all_of(heldIDs.cbegin(), heldIDs.cend(), [&](const QString& id) {
+                    return holder.fields.value("Bids").toStringList().contains(id);
+                });
             return PropertyList::sameValue(stampedNotesOfBoth(held, holder).fields, holder.fields);
         };
         const auto stampOf = [](const CloudRecord& record) { return record.fields.value("Stamp").toString(); };
@@ -298,18 +295,14 @@ TEST_F(FolderCloudTest, VersionsOfDevicesSilentFor90DaysAreFoldedInAndRemoved)
         fromFirst.fields.insert("Stamp", HybridLogicalClock::stampOf(
                                              start.addDays(test.firstWrites).toMSecsSinceEpoch(), 0, FirstDevice));
         ASSERT_FALSE(save(&firstHere, fromFirst).error.isError());
-        if (test.twist == Twist::ListShortenedSince) {
-            // Saved against what it read, as the engine saves: again over
-            // the list the second device may have written meanwhile.
-            SaveOutcome saved{*fetch(&firstHere, list).first, CloudError::ok()};
-            for (int attempt = 0; attempt < 3; ++attempt) {
-                saved.record.fields.insert("Bids", QStringList{rent});
-                saved = save(&firstHere, saved.record);
-                if (saved.error.code != CloudError::ServerRecordChanged)
-                    break;
-            }
-            ASSERT_FALSE(saved.error.isError()) << qPrintable(saved.error.message);
+        // Read again and saved again over a list the second device wrote meanwhile, as the engine saves.
+        bool shortened = test.twist != Twist::ListShortenedSince;
+        for (int attempt = 0; !shortened && attempt < 3; ++attempt) {
+            CloudRecord shorter = *fetch(&firstHere, list).first;
+            shorter.fields.insert("Bids", QStringList{rent});
+            shortened = !save(&firstHere, shorter).error.isError();
         }
+        ASSERT_TRUE(shortened);
         const auto readAll = [&](CloudDatabase* device) {
             QStringList read;
             for (const QString& name : {billName(1), billName(2), QString("ActiveBills")}) {
@@ -464,38 +457,27 @@ TEST_F(FolderCloudTest, ConflictCopiesAndTheEarlierLayoutAreMergedAndRemoved)
 }
 
 // A version under this device's id that it never wrote is a clone's, told
-// once; an earlier version of its own, which a sync service brings back when
-// another computer folded this device's versions in and removed them, is not.
+// once; an earlier one of its own, which a sync service brings back (as a
+// conflict copy or over the newer one) once others folded it in, is not.
 TEST(FolderCloudVersions, OnlyAVersionThisDeviceNeverWroteTellsOfAClone)
 {
-    const struct
-    {
-        const char* what;
-        bool conflictCopy;  // else over this device's own version
-        bool writtenHere;
-    } cases[] = {
-        {"a conflict copy of an earlier own version", true, true},
-        {"an earlier own version over the newer", false, true},
-        {"a conflict copy of a version written elsewhere", true, false},
-        {"a version written elsewhere over this device's", false, false},
-    };
-    for (const auto& test : cases) {
-        TempFolder place;
-        FolderCloudDatabase device{place.path(), FirstDevice};
-        QSignalSpy told(&device, &CloudDatabase::deviceIDInUseElsewhere);
-        const QString own = "records/" + billName(1) + "/" + FirstDevice + ".plist";
-        ASSERT_FALSE(save(&device, billRecord(billName(1), "Rent")).error.isError());
-        QVariantMap earlier = PropertyList::read(place.file(own)).value.toMap();
-        ASSERT_FALSE(save(&device, billRecord(billName(1), "Gas", fetch(&device, billName(1)).first->changeTag))
-                         .error.isError());
-        if (!test.writtenHere)
-            earlier.insert("ChangeTag", billName(0xE1));
-        const QString target = test.conflictCopy ? "records/" + billName(1) + "/" + FirstDevice
-                                                       + " (conflicted copy 2026-12-09 101532).plist"
-                                                 : own;
-        ASSERT_TRUE(PropertyList::write(place.file(target), earlier));
-        ASSERT_TRUE(fetch(&device, billName(1)).first.has_value());
-        EXPECT_EQ(told.size(), test.writtenHere ? 0 : 1) << test.what;
+    const QString own = "records/" + billName(1) + "/" + FirstDevice + ".plist";
+    const QString copy = "records/" + billName(1) + "/" + FirstDevice + " (conflicted copy 2026-12-09 101532).plist";
+    for (const QString& target : {copy, own}) {
+        for (const bool writtenHere : {true, false}) {
+            TempFolder place;
+            FolderCloudDatabase device{place.path(), FirstDevice};
+            QSignalSpy told(&device, &CloudDatabase::deviceIDInUseElsewhere);
+            ASSERT_FALSE(save(&device, billRecord(billName(1), "Rent")).error.isError());
+            QVariantMap earlier = PropertyList::read(place.file(own)).value.toMap();
+            ASSERT_FALSE(save(&device, billRecord(billName(1), "Gas", fetch(&device, billName(1)).first->changeTag))
+                             .error.isError());
+            if (!writtenHere)
+                earlier.insert("ChangeTag", billName(0xE1));
+            ASSERT_TRUE(PropertyList::write(place.file(target), earlier));
+            ASSERT_TRUE(fetch(&device, billName(1)).first.has_value());
+            EXPECT_EQ(told.size(), writtenHere ? 0 : 1) << qPrintable(target) << writtenHere;
+        }
     }
 }
 

@@ -155,10 +155,8 @@ TEST(BWBillIncomingCopyTest, AChangeFromAClockFarAheadWaitsUntilItComesAgainSane
     }
 }
 
-// Another computer's change that this one took in while its clock ran far
-// ahead, hidden in the merge by its own later stamps, still counts as seen:
-// the change it made over it there, sent again once the clock is set right,
-// is stamped after it and stands on both.
+// A change taken in while the clock ran far ahead, hidden in the merge by its own later
+// stamps, still counts as seen: the change made over it, sent again, stands on both.
 TEST(BWBillIncomingCopyTest, AChangeSentAgainStaysAfterTheChangeItWasMadeOver)
 {
     Computer a(Start.addYears(10));
@@ -172,7 +170,6 @@ TEST(BWBillIncomingCopyTest, AChangeSentAgainStaysAfterTheChangeItWasMadeOver)
     ASSERT_TRUE(BWBill(b.env).saveSpecificKey(BillKeys::Amount, 70.0, billID));
     ASSERT_TRUE(BWBill(a.env).storeIncomingCopy(b.lastCopySent(), Source::CloudDatabase));
     ASSERT_TRUE(BWBill(a.env).saveSpecificKey(BillKeys::Amount, 80.0, billID));
-
     a.clock.setNow(Start.addSecs(120));
     ASSERT_TRUE(BWBill(a.env).sendAgainIfStampedFarAhead(billID));
     ASSERT_TRUE(BWBill(b.env).storeIncomingCopy(a.lastCopySent(), Source::CloudDatabase));

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QTest>
-#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -11,49 +10,42 @@
 #include "support/TempStoreEnvironment.h"
 #include "support/TestBillRecords.h"
 
-namespace {
-
-const QDateTime Start(QDate(2024, 5, 1), QTime(9, 0), QTimeZone::utc());
-
-}  // namespace
-
 // Once the clock is set right, in this run or the next, the bills it stamped
-// while ten years ahead (changed, made, deleted) go out again stamped sanely,
-// with what was typed then; the others are not written at all. Then the
-// clock and the settings forget the stamps made far ahead.
+// ten years ahead (changed, made, deleted) go again stamped sanely, with what
+// was typed then; the others are not written. The clock and the settings
+// then forget the stamps made far ahead.
 TEST(OrvaneFarAheadResendTest, WhatWasStampedFarAheadGoesAgainAndNothingElseIsWritten)
 {
+    const QDateTime start(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC);
     for (const bool restarted : {false, true}) {
-        SCOPED_TRACE(restarted ? "in the next run" : "in the same run");
         TempStoreEnvironment store(QStringLiteral("data"));
         QDir().mkpath(store.env.defaultDataFolder);
-        store.clock.setNow(Start);
-        const QString rent = BWUIDMaker::makeUID(), gas = BWUIDMaker::makeUID(), water = BWUIDMaker::makeUID(),
-                      phone = BWUIDMaker::makeUID();
-        for (const auto& [name, billID] : {std::pair{"Rent", rent}, {"Gas", gas}, {"Phone", phone}})
-            ASSERT_TRUE(BWBill(store.env).finishWritingBillWithDictionary(
-                newMonthlyBill(name, billID, Start.addDays(10), 50.0), false, true));
-        store.clock.setNow(Start.addYears(10));
-        ASSERT_TRUE(BWBill(store.env).saveSpecificKey(BillKeys::Notes, QStringLiteral("typed ahead"), gas));
-        ASSERT_TRUE(BWBill(store.env).finishWritingBillWithDictionary(
-            newMonthlyBill("Water", water, Start.addDays(20), 20.0), false, true));
-        ASSERT_TRUE(BWBill(store.env).deleteBillWithBid(phone));
-        store.clock.setNow(Start.addSecs(120));
+        const QStringList ids = {BWUIDMaker::makeUID(), BWUIDMaker::makeUID(), BWUIDMaker::makeUID()};
+        const QString &rent = ids[0], &gas = ids[1], &phone = ids[2], water = BWUIDMaker::makeUID();
+        const auto add = [&](const QString& id) {
+            return BWBill(store.env).finishWritingBillWithDictionary(newMonthlyBill("Bill", id, start, 5.0), false,
+                                                                     true);
+        };
+        store.clock.setNow(start);
+        ASSERT_TRUE(add(rent) && add(gas) && add(phone));
+        store.clock.setNow(start.addYears(10));
+        ASSERT_TRUE(BWBill(store.env).saveSpecificKey(BillKeys::Notes, QStringLiteral("typed ahead"), gas) && add(water)
+                    && BWBill(store.env).deleteBillWithBid(phone));
+        store.clock.setNow(start.addSecs(120));
         if (restarted)
             store.restart();
-        const QString rentFile = QDir(store.env.defaultDataFolder).filePath(rent + ".plist");
-        const quint64 rentBefore = TempFolder::inodeOf(rentFile);
+        const quint64 rentBefore = TempFolder::inodeOf(QDir(store.env.defaultDataFolder).filePath(rent + ".plist"));
 
         OrvaneFarAheadResend resend(store.env);
         resend.start();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !resend.isUnderWay(); }, 10000));
-
-        const QString bound = HybridLogicalClock::boundFor(store.clock.now());
-        for (const QString& billID : {rent, gas, water, phone})
-            EXPECT_LE(BWBillMerge::latestStamp(*BWBill(store.env).storedCopy(billID)), bound);
+        for (const QString& billID : ids + QStringList{water})
+            EXPECT_LE(BWBillMerge::latestStamp(*BWBill(store.env).storedCopy(billID)),
+                      HybridLogicalClock::boundFor(store.clock.now()))
+                << restarted;
         EXPECT_EQ(BWBill(store.env).storedCopy(gas)->value(BillKeys::Notes).toString(), "typed ahead");
         EXPECT_TRUE(BWBillMerge::isDeleted(*BWBill(store.env).storedCopy(phone)));
-        EXPECT_EQ(TempFolder::inodeOf(rentFile), rentBefore);
+        EXPECT_EQ(TempFolder::inodeOf(QDir(store.env.defaultDataFolder).filePath(rent + ".plist")), rentBefore);
         EXPECT_FALSE(store.env.stamps->madeStampsFarAheadOf(store.clock.now()));
         EXPECT_EQ(BWStampsMadeUpTo::kept(store.defaults), QString());
     }
