@@ -93,6 +93,16 @@ FirebaseStreamMerge::Result FirebaseStreamMerge::merge(Input input)
     }
     if (!input.sendAll)
         return result;
+    const auto decideAgainstNode = [&](const QString& billID, const QVariantMap& local, const QVariant& node) {
+        const Decision decision
+            = decide(node.toMap(), input.tombstones.valueOf(billID), local, input.farAheadBound, input.ownDeviceID);
+        if (decision.sendBack || decision.store)
+            result.outcomes.append({Outcome::Decided, billID, decision, {}});
+    };
+    const auto nodeOf = [&](const QString& billID) {
+        const QVariant node = result.bills.valueOf(billID);
+        return node.isValid() && isBillChange({FirebaseChildTracker::Kind::Changed, billID, node}) ? node : QVariant();
+    };
     // Every active bill against the server's copy: a bill it lacks goes up
     // as it is stored here, one that holds more than its copy is merged.
     for (const QString& billID : index.ids(IndexKeys::ActiveBills)) {
@@ -101,15 +111,20 @@ FirebaseStreamMerge::Result FirebaseStreamMerge::merge(Input input)
         const std::optional<QVariantMap> local = localBill(billID);
         if (!local || BWBillMerge::isDeleted(*local))
             continue;
-        const QVariant node = result.bills.valueOf(billID);
-        if (!node.isValid() || !isBillChange({FirebaseChildTracker::Kind::Changed, billID, node})) {
+        const QVariant node = nodeOf(billID);
+        if (node.isValid())
+            decideAgainstNode(billID, *local, node);
+        else
             result.outcomes.append({Outcome::Upload, billID, {}, *local});
-            continue;
-        }
-        const Decision decision
-            = decide(node.toMap(), input.tombstones.valueOf(billID), local, input.farAheadBound, input.ownDeviceID);
-        if (decision.sendBack || decision.store)
-            result.outcomes.append({Outcome::Decided, billID, decision, {}});
+    }
+    // A deletion whose removal never went (a crash, a journal that could not
+    // be written) takes the server's copy away now. Only a bill the server
+    // holds is read.
+    for (const QString& billID : index.ids(IndexKeys::DeletedBills)) {
+        const QVariant node = handled.contains(billID) || !BWUIDMaker::isValidUID(billID) ? QVariant() : nodeOf(billID);
+        const std::optional<QVariantMap> local = node.isValid() ? localBill(billID) : std::nullopt;
+        if (local && BWBillMerge::isDeleted(*local))
+            decideAgainstNode(billID, *local, node);
     }
     return result;
 }

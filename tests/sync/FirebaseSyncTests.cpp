@@ -292,25 +292,40 @@ TEST_F(FirebaseSyncTest, AChangeMadeAfterADeletionByAComputerUnawareOfItBringsTh
 // The program ended between a deletion's two writes; the start that follows
 // finishes it from the bill's file, long after the stream brought the bill's
 // last change here.
+// A crash after the tombstone's write: before the index's (the start puts
+// the list right), or after it, before the removal was journaled (the next
+// send-all removes the node).
 TEST_F(FirebaseSyncTest, ADeletionFinishedFromTheBillsFileReachesTheOtherComputer)
 {
     FirebaseTestDevice other(server);
     ASSERT_TRUE(other.signIn(Email, Password));
-    const QString id = device.addBill("Cable", 60);
-    ASSERT_TRUE(settled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.list(IndexKeys::ActiveBills).contains(id); }, 3000));
-    streamMarker();
+    for (const bool listedAsDeleted : {false, true}) {
+        SCOPED_TRACE(listedAsDeleted ? "listed as deleted" : "listed as live");
+        const QString id = device.addBill("Cable", 60);
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return other.list(IndexKeys::ActiveBills).contains(id); }, 3000));
+        streamMarker();
 
-    const QString folder = BWDataFolder(device.env).path();
-    const QVariantMap stored = *BWBill(device.env).storedCopy(id);
-    device.stamps.observe(BWBillMerge::latestStamp(stored), device.clock.now());
-    ASSERT_TRUE(PropertyList::write(folder + "/" + id + ".plist",
-                                    BWBillMerge::deleted(stored, device.stamps.next(device.clock.now()))));
-    ASSERT_TRUE(BWIndexRepair(device.env).listAsDeleted(BWIndexRepair::tombstonesListedAsLive(folder)));
+        const QString folder = BWDataFolder(device.env).path();
+        const QVariantMap stored = *BWBill(device.env).storedCopy(id);
+        device.stamps.observe(BWBillMerge::latestStamp(stored), device.clock.now());
+        ASSERT_TRUE(PropertyList::write(folder + "/" + id + ".plist",
+                                        BWBillMerge::deleted(stored, device.stamps.next(device.clock.now()))));
+        BWBillIndex index(folder);
+        QStringList active = index.ids(IndexKeys::ActiveBills);
+        active.removeAll(id);
+        index.setIds(IndexKeys::ActiveBills, active);
+        index.setIds(IndexKeys::DeletedBills, index.ids(IndexKeys::DeletedBills) << id);
+        ASSERT_TRUE(listedAsDeleted
+                        ? index.save()
+                        : BWIndexRepair(device.env).listAsDeleted(BWIndexRepair::tombstonesListedAsLive(folder)));
+        if (listedAsDeleted)
+            device.manager->uploadAllBillsToFirebaseIfNecessary();
 
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return other.list(IndexKeys::DeletedBills).contains(id) && server.valueAt(node(id)).isNull();
-    }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return other.list(IndexKeys::DeletedBills).contains(id) && server.valueAt(node(id)).isNull(); },
+            5000));
+    }
 }
 
 TEST_F(FirebaseSyncTest, TwoComputersChangingABillAtTheSameMomentEndWithTheSameCopy)
