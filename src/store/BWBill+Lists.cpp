@@ -171,14 +171,31 @@ bool BWBill::listAsLive(const QString& billID)
     return true;
 }
 
+QVariantMap BWBill::putBackRecord(const QVariantMap& stored, const std::optional<QVariantMap>& replaced) const
+{
+    const QString bound = HybridLogicalClock::boundFor(now());
+    if (replaced)
+        stampClock().observe(BWBillMerge::latestStampUpTo(*replaced, bound), now());
+    // A backup made while the clock ran more than a day ahead holds what it
+    // stamped then. Once the clock is set right, the other computers hold
+    // such stamps back until they are sent again, and that was done already
+    // for the bills the backup replaced (OrvaneFarAheadResend).
+    if (BWBillMerge::latestStamp(stored) <= bound)
+        return stored;
+    return BWBillMerge::restampedAfter(stored, bound, nextStamp(stored));
+}
+
 bool BWBill::bringBack(const QString& billID, const std::optional<QVariantMap>& earlier)
 {
-    const std::optional<QVariantMap> stored = storedCopy(billID);
+    // A backup can list a bill whose file had not come yet: it keeps what it
+    // held before the restore.
+    std::optional<QVariantMap> stored = storedCopy(billID);
+    if (!stored)
+        stored = earlier;
     if (!stored)
         return false;
-    if (earlier)
-        stampClock().observe(BWBillMerge::latestStampUpTo(*earlier, HybridLogicalClock::boundFor(now())), now());
-    QVariantMap back = BWBillMerge::broughtBack(*stored, nextStamp(stored));
+    const QVariantMap putBack = putBackRecord(*stored, earlier);
+    QVariantMap back = BWBillMerge::broughtBack(putBack, nextStamp(putBack));
     if (earlier)
         back = BWBillMerge::merged(*earlier, back);
     if (!writeRecordFile(billID, back))
@@ -282,16 +299,18 @@ bool BWBill::handReplacedListsToChannels(const BWBillIndex& before, const QMap<Q
     bool written = true;
     QStringList deletedHere;  // for Firebase
     for (const QString& billID : std::as_const(deleted)) {
-        const std::optional<QVariantMap> current = storedCopy(billID);
-        const auto earlier = recordsBefore.constFind(billID);
+        const std::optional<QVariantMap> file = storedCopy(billID);
+        const auto found = recordsBefore.constFind(billID);
+        const std::optional<QVariantMap> earlier = found == recordsBefore.cend() ? std::nullopt : std::optional(*found);
+        const std::optional<QVariantMap> current = file ? std::optional(putBackRecord(*file, earlier)) : std::nullopt;
         std::optional<QVariantMap> stored = current;
-        if (earlier != recordsBefore.cend())
+        if (earlier)
             stored = current ? BWBillMerge::merged(*earlier, *current) : *earlier;
         QVariantMap gone;
         if (removed.contains(billID)) {
             const QString stamp = nextStamp(stored);
             gone = stored ? BWBillMerge::deleted(*stored, stamp) : BWBillMerge::tombstone(billID, stamp);
-        } else if (stored && (!current || !BWBillMerge::sameState(*stored, *current))) {
+        } else if (stored && (!file || !BWBillMerge::sameState(*stored, *file))) {
             gone = *stored;
         } else {
             continue;  // deleted before, as it is now

@@ -219,17 +219,17 @@ private:
     static void keepWhatArchivingReplaces(QVariantMap& record);
     static void giveBackWhatArchivingReplaced(QVariantMap& record);
     bool addToActiveBills(const QString& billID, QStringList* activeBills) const;
-    // Lists the bill in ActiveBills (out of the other lists); the channels
-    // get the lists that changed.
+    // Lists the bill in ActiveBills (out of the other lists); the channels get the lists that changed.
     bool listAsLive(const QString& billID);
     bool deleteUnknownBill(const QString& billID);
     // Whether the index lists the bill as active or archived.
     bool isListed(const QString& billID) const;
     // A change of this computer; `written` tells whether it changed anything.
     bool storeLocalChange(const QVariantMap& record, bool updateiCloud, bool updateFirebase, bool* written);
-    // Writes the bill brought back (every field stamped now, merged with
-    // `earlier` when given) and hands it on.
+    // Writes the bill brought back (every field stamped now, merged with `earlier` when given), hands it on.
     bool bringBack(const QString& billID, const std::optional<QVariantMap>& earlier = std::nullopt);
+    // A record a restore or import put back, stamped after `replaced`: what a clock far ahead stamped in it, now.
+    QVariantMap putBackRecord(const QVariantMap& stored, const std::optional<QVariantMap>& replaced) const;
     // Lists a stored bill as its deletion says, renews its reminders and hands
     // it to every channel but `source`.
     bool listAndHandOn(const QString& billID, const QVariantMap& record, std::optional<CopySource> source);

@@ -101,7 +101,12 @@ QVariantMap bounded(const QVariantMap& record, const Bound& bound, const QString
     // that saw nothing else says so: without what it saw, it would read as
     // an earlier version's deletion, which holds over everything before it.
     if (record.contains(BillKeys::DeletionSeen)) {
-        QVariantMap seen = boundedStamps(record.value(BillKeys::DeletionSeen).toMap(), bound, QString(), nullptr);
+        const QVariantMap seenThen = record.value(BillKeys::DeletionSeen).toMap();
+        QVariantMap seen = boundedStamps(seenThen, bound, QString(), nullptr);
+        // The deletion of a bill known only by its id holds over every change
+        // stamped before it, sent again as well.
+        if (!stamp.isEmpty() && bound.holdsBack(seenThen.value(BillKeys::SeenBeforeKey).toString()))
+            seen.insert(BillKeys::SeenBeforeKey, stamp);
         if (seen.isEmpty())
             seen.insert(BillKeys::SeenBeforeKey, HybridLogicalClock::origin());
         result.insert(BillKeys::DeletionSeen, seen);

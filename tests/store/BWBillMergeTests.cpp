@@ -306,6 +306,12 @@ TEST(BWBillMergeTest, WhatAClockFarAheadStampedWaitsAndComesAgainWhole)
     const QVariantMap paidHere
         = withPayment(here, payment(BWUIDMaker::makeUID(), 0, 5.0, "p", sane(2, other)), sane(2, other));
     EXPECT_FALSE(BWBillMerge::isDeleted(BWBillMerge::merged(paidHere, sentAgain)));
+    // A deletion of a bill known only by its id, sent again, holds over what was stamped before it.
+    const QVariantMap byIdAgain = BWBillMerge::restampedAfter(
+        BWBillMerge::tombstone(here.value(BillKeys::Bid).toString(), far(3)), bound, sane(7, ahead));
+    EXPECT_TRUE(BWBillMerge::isDeleted(BWBillMerge::merged(paidHere, byIdAgain)));
+    EXPECT_FALSE(BWBillMerge::isDeleted(
+        BWBillMerge::merged(changedField(here, BillKeys::Name, "L", sane(8, other)), byIdAgain)));
 
     const QVariantMap keptAhead = BWBillMerge::merged(here, changedField(here, BillKeys::Name, "Ahead", far(2)));
     EXPECT_EQ(BWBillMerge::withoutOwnStampsAfter(keptAhead, bound, other).value(BillKeys::Name), "Ahead");

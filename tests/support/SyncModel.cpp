@@ -172,8 +172,14 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
     }
 
     const QString deletion = after.value(BillKeys::DeletionStamp).toString();
+    const QString deletionWas = before.value(BillKeys::DeletionStamp).toString();
+    // One of a bill known only by its id, sent again, holds over what was
+    // stamped before it as sent again.
+    if (!deletion.isEmpty() && deletion < deletionWas && sentAgain(deletionWas, deletion)
+        && bill.seenBefore == deletionWas)
+        bill.seenBefore = deletion;
     // Every deletion counts, whichever is stamped last.
-    if (deletion > before.value(BillKeys::DeletionStamp).toString() && !bill.deletions.contains(deletion)) {
+    if (deletion > deletionWas && !bill.deletions.contains(deletion)) {
         checked(QStringLiteral("deletion"), deletion);
         bill.deletions.insert(deletion);
         // What the computer held as it deleted: its file before the
@@ -182,7 +188,7 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
             if (stamp < deletion)
                 bill.seen.insert(stamp);
         }
-        if (!before.contains(BillKeys::FieldStamps))
+        if (before.isEmpty())
             bill.seenBefore = std::max(bill.seenBefore, deletion);
     }
     return problems.join(QLatin1Char('\n'));

@@ -612,8 +612,17 @@ private:
         if (step == third)
             goOffline(awayDevice(), third);
         auto* folder = dynamic_cast<SharedFolderBackend*>(m_backend.get());
-        if (!folder || step <= m_config.edits / 2 || m_backAtStep.value(awayDevice()) != step)
+        // Once: a later stint off the network is no silence.
+        if (!folder || step <= m_config.edits / 2 || m_backAtStep.value(awayDevice()) != step || m_silenceChecked)
             return;
+        m_silenceChecked = true;
+        // A computer off the network meanwhile would get none of it: the others are back first.
+        for (const int device : m_backAtStep.keys()) {
+            if (device != awayDevice()) {
+                m_backend->setOnline(device, true);
+                m_backAtStep.remove(device);
+            }
+        }
         // Silence is told by the stamps in the folder, not by this clock.
         operate((awayDevice() + 1) % m_config.devices, [this](const BWStoreEnvironment& env) { return create(env); });
         // A version no other holds yet is first written into one of this
@@ -696,12 +705,11 @@ private:
         const QStringList live = shownBills(env);
         // The rare ones, that change every bill: one in a hundred a restore
         // from the last backup, one in three hundred an erase and import.
-        // A computer whose clock runs far ahead makes, changes, pays,
-        // archives and deletes bills, restoring no backup.
+        // A computer whose clock runs far ahead makes no bill offline.
         const quint32 rare = m_random.bounded(300u);
-        if (rare < 3 && !runsFarAhead())
+        if (rare < 3)
             return restoreFromBackup(env);
-        if (rare == 3 && !runsFarAhead())
+        if (rare == 3)
             return eraseAndImport(env);
         const quint32 roll = m_random.bounded(100u);
         if (live.isEmpty() || roll < 10)
@@ -1064,6 +1072,7 @@ private:
     int m_step = 0;
     int m_operating = 0;  // the computer making the current operation
     QMap<int, int> m_backAtStep;  // the computers off the network, and when each is back
+    bool m_silenceChecked = false;  // whether the others folded in the versions of the computer away
 };
 
 Result run(const Config& config)

@@ -4,6 +4,8 @@
 // and no save that changes nothing.
 #include "support/SyncDevice.h"
 
+#include "platform/HybridLogicalClock.h"
+#include "store/BWBillMerge.h"
 #include "store/BWBillsLoader.h"
 
 #include <gtest/gtest.h>
@@ -283,6 +285,43 @@ TEST_F(SyncRulesTest, ABillDeletedSinceTheBackupComesBackWhenTheBackupIsRestored
     syncBoth();
     for (SyncDevice* device : {&a, &b})
         EXPECT_TRUE(device->shownBills().contains(billID));
+}
+
+// What a backup brings back goes out so that it stays: what a clock ten
+// years ahead stamped in it goes stamped sanely, and a bill it listed before
+// its file had come keeps the change made here since.
+TEST_F(SyncRulesTest, ARestoredBackupSendsNothingFarAheadAndLosesNoChangeMadeSince)
+{
+    const QString billID = sharedBill();
+    const QString file = QDir(a.env.defaultDataFolder).filePath(billID + ".plist");
+    const auto backUp = [&] {
+        ASSERT_TRUE(a.defaults.setObject(BWDefaultsKeys::BWLastBackup, PropertyList::distantPast()));
+        ASSERT_TRUE(BWBillsLoader(a.env).backupDatabase());
+    };
+    const QDateTime now = a.clock.now();
+    a.clock.setNow(now.addYears(10));
+    ASSERT_TRUE(a.pay(billID, 5.0, "paid ahead"));
+    backUp();
+    a.clock.setNow(now.addSecs(60));
+    syncBoth();
+    ASSERT_TRUE(BWBillsLoader(a.env).restoreDatabase());
+    syncBoth();
+    EXPECT_LE(BWBillMerge::latestStamp(a.bill(billID)).toStdString(),
+              HybridLogicalClock::boundFor(a.clock.now()).toStdString());
+    EXPECT_EQ(b.paymentNotes(billID), QStringList{"paid ahead"});
+
+    const QVariantMap stored = a.bill(billID);
+    ASSERT_TRUE(QFile::remove(file));
+    backUp();
+    ASSERT_TRUE(PropertyList::write(file, stored));
+    setOnline(false);
+    ASSERT_TRUE(a.edit(billID, BillKeys::Amount, 70.0));
+    ASSERT_TRUE(BWBillsLoader(a.env).restoreDatabase());
+    settle();
+    setOnline(true);
+    syncBoth();
+    for (SyncDevice* device : {&a, &b})
+        EXPECT_EQ(device->bill(billID).value(BillKeys::Amount).toDouble(), 70.0);
 }
 
 // ---- No empty saves ----
