@@ -22,9 +22,12 @@ constexpr qint64 MadeUpToStepMs = 60LL * 60 * 1000;
 
 }  // namespace
 
-HybridLogicalClock::HybridLogicalClock(const QString& deviceID, const QString& madeUpTo)
+HybridLogicalClock::HybridLogicalClock(const QString& deviceID, const QString& madeUpTo,
+                                       const QString& takenInWhileAhead)
     : m_deviceID(deviceID)
+    , m_latest(isStamp(takenInWhileAhead) ? takenInWhileAhead : QString())
     , m_madeUpTo(isStamp(madeUpTo) ? madeUpTo : QString())
+    , m_latestTakenIn(m_latest)
 {
 }
 
@@ -123,6 +126,16 @@ QString HybridLogicalClock::madeUpTo() const
 {
     QMutexLocker locker(&m_mutex);
     return m_madeUpTo;
+}
+
+QString HybridLogicalClock::takenInWhileAhead() const
+{
+    QMutexLocker locker(&m_mutex);
+    Parts madeUpTo, takenIn;
+    if (partsOf(m_madeUpTo, &madeUpTo) && partsOf(m_latestTakenIn, &takenIn)
+        && madeUpTo.wall > takenIn.wall + LargestLeadMs)
+        return m_latestTakenIn;
+    return {};
 }
 
 QString HybridLogicalClock::stampOf(qint64 wallMilliseconds, quint32 counter, const QString& deviceID)

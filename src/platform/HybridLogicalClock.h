@@ -20,9 +20,10 @@ class HybridLogicalClock
 {
 public:
     // `deviceID`: 32 upper-case hexadecimal digits naming this computer;
-    // `madeUpTo`: what madeUpTo() said last in the previous run here, "" for
-    // none.
-    explicit HybridLogicalClock(const QString& deviceID, const QString& madeUpTo = QString());
+    // `madeUpTo` and `takenInWhileAhead`: what madeUpTo() and
+    // takenInWhileAhead() said last in the previous run here, "" for none.
+    explicit HybridLogicalClock(const QString& deviceID, const QString& madeUpTo = QString(),
+                                const QString& takenInWhileAhead = QString());
 
     QString deviceID() const;
     // Stamps made from now on carry `deviceID`: this computer's id was found
@@ -55,6 +56,11 @@ public:
     // "" before the first stamp, and after what was stamped far ahead went
     // out again.
     QString madeUpTo() const;
+    // The latest stamp of another computer taken in, while madeUpTo() is more
+    // than a day past it: this clock ran far ahead, and its own stamps hide
+    // that one in the bills. A run started from it stamps after it, so that
+    // what is sent again follows what it was made over. "" otherwise.
+    QString takenInWhileAhead() const;
     // The latest stamp taken as time by a computer whose clock reads
     // `wallTime`: a day ahead of it.
     static QString boundFor(const QDateTime& wallTime);

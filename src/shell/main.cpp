@@ -175,7 +175,7 @@ int main(int argc, char** argv)
     const QString syncDeviceID = SyncDeviceIdentity::deviceID(standard, BWDefaultsKeys::BWSyncDeviceID);
     // It starts from how far the last run's stamps went: what that run
     // stamped while the clock ran far ahead still goes out again.
-    HybridLogicalClock stamps(syncDeviceID, BWStampsMadeUpTo::kept(standard));
+    HybridLogicalClock stamps(syncDeviceID, BWStampsMadeUpTo::kept(standard), BWStampsMadeUpTo::keptTakenIn(standard));
 
     BWStoreEnvironment env;
     env.defaults = &standard;

@@ -105,6 +105,8 @@ inline const QString BWSharedSyncFolder = QStringLiteral("BWSharedSyncFolder");
 inline const QString BWSyncDeviceID = QStringLiteral("BWSyncDeviceID");
 // A stamp no earlier than any this computer made (BWStampsMadeUpTo).
 inline const QString BWStampsMadeUpTo = QStringLiteral("BWStampsMadeUpTo");
+// Another computer's stamp taken in while this one's clock ran far ahead (BWStampsMadeUpTo).
+inline const QString BWStampsTakenInWhileAhead = QStringLiteral("BWStampsTakenInWhileAhead");
 
 // First launches of this and earlier major versions
 inline const QString FirstLaunchSinceiCloud = QStringLiteral("FirstLaunchSinceiCloud");

@@ -11,15 +11,22 @@ QString BWStampsMadeUpTo::kept(const UserDefaults& settings)
     return settings.stringForKey(BWDefaultsKeys::BWStampsMadeUpTo);
 }
 
+QString BWStampsMadeUpTo::keptTakenIn(const UserDefaults& settings)
+{
+    return settings.stringForKey(BWDefaultsKeys::BWStampsTakenInWhileAhead);
+}
+
 bool BWStampsMadeUpTo::keep(const BWStoreEnvironment& env)
 {
     if (!env.stamps || !env.defaults)
         return true;
-    const QString madeUpTo = env.stamps->madeUpTo();
-    if (kept(*env.defaults) == madeUpTo)
-        return true;
-    const bool stored = madeUpTo.isEmpty() ? env.defaults->removeObject(BWDefaultsKeys::BWStampsMadeUpTo)
-                                           : env.defaults->setObject(BWDefaultsKeys::BWStampsMadeUpTo, madeUpTo);
+    const auto store = [&env](const QString& key, const QString& stamp) {
+        if (env.defaults->stringForKey(key) == stamp)
+            return true;
+        return stamp.isEmpty() ? env.defaults->removeObject(key) : env.defaults->setObject(key, stamp);
+    };
+    const bool stored = store(BWDefaultsKeys::BWStampsMadeUpTo, env.stamps->madeUpTo())
+                        && store(BWDefaultsKeys::BWStampsTakenInWhileAhead, env.stamps->takenInWhileAhead());
     if (!stored)
         Log::line(QStringLiteral("Could not keep how far this computer's stamps went"));
     return stored;

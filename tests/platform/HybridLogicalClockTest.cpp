@@ -116,6 +116,17 @@ TEST(HybridLogicalClockTest, TheNextRunKnowsWhatWasStampedFarAhead)
         EXPECT_FALSE(nextRun.madeStampsFarAheadOf(Noon));
         EXPECT_EQ(nextRun.madeUpTo().isEmpty(), c.farAhead);
     }
+    // What it took in while far ahead, which its own stamps hide in the
+    // bills, the next run stamps after; a clock that never ran ahead keeps nothing.
+    const QString other = HybridLogicalClock::stampOf(Noon.addSecs(7200).toMSecsSinceEpoch(), 0, BWUIDMaker::makeUID());
+    for (const bool ranAhead : {true, false}) {
+        HybridLogicalClock run(device);
+        run.next(ranAhead ? Noon.addYears(10) : Noon);
+        EXPECT_TRUE(run.observe(other, ranAhead ? Noon.addYears(10) : Noon.addSecs(7200)));
+        EXPECT_EQ(run.takenInWhileAhead(), ranAhead ? other : QString());
+        HybridLogicalClock nextRun(device, run.madeUpTo(), run.takenInWhileAhead());
+        EXPECT_EQ(nextRun.next(Noon) > other, ranAhead);
+    }
     HybridLogicalClock clock(device, QStringLiteral("not a stamp"));
     EXPECT_EQ(clock.madeUpTo(), QString());
     clock.next(Noon);

@@ -45,7 +45,8 @@ public:
     void restart()
     {
         const UserDefaults stored(UserDefaults::standardPath(temp.file(QStringLiteral("config"))));
-        m_namedStamps = std::make_unique<HybridLogicalClock>(env.stamps->deviceID(), BWStampsMadeUpTo::kept(stored));
+        m_namedStamps = std::make_unique<HybridLogicalClock>(env.stamps->deviceID(), BWStampsMadeUpTo::kept(stored),
+                                                             BWStampsMadeUpTo::keptTakenIn(stored));
         env.stamps = m_namedStamps.get();
     }
 
