@@ -271,8 +271,11 @@ bool BWBill::saveSpecificKeys(const QStringList& keys, const QVariantList& value
             // A date the user sets is due on its own day from then on.
             setDueDateOfRecord(*record, values.at(i).toDateTime());
             record->remove(BillKeys::DueDayOfMonth);
-        } else
+        } else if (!values.at(i).isValid()) {
+            record->remove(keys.at(i));  // no value: the field is cleared
+        } else {
             record->insert(keys.at(i), values.at(i));
+        }
     }
     return rewriteSpecificBill(*record);
 }

@@ -113,8 +113,8 @@ public:
     // handed on once it is set right (OrvaneFarAheadResend); false when it could not be stored.
     bool sendAgainIfStampedFarAhead(const QString& billID);
 
-    // Loads the bill, sets the keys and rewrites it (a key named twice takes its
-    // first value). No caller in the program; saveSpecificKeys() with one.
+    // Loads the bill, sets the keys and rewrites it (a key named twice takes its first value, one
+    // without a value is cleared). No caller in the program; saveSpecificKeys() with one.
     bool saveSpecificKey(const QString& key, const QVariant& value, const QString& billID);
     bool saveSpecificKeys(const QStringList& keys, const QVariantList& values, const QString& billID);
 

@@ -334,6 +334,7 @@ TEST_F(SyncRulesTest, ASaveThatChangesNothingStampsAndSendsNothing)
     a.advance(60);
     ASSERT_TRUE(BWBill(a.env).rewriteSpecificBill(*BWBillsLoader(a.env).loadBillWithID(billID)));
     ASSERT_TRUE(a.edit(billID, BillKeys::Name, QStringLiteral("Rent")));
+    ASSERT_TRUE(a.edit(billID, BillKeys::Notes, QVariant()));  // a field it does not have, cleared
     settle();
     EXPECT_EQ(a.bill(billID), before);
     EXPECT_EQ(server.requestCount(), requests);
