@@ -51,8 +51,10 @@ void withoutWaitingTotals(QVariantMap& record)
 }
 
 // The record's stamps after `bound` made `stamp`, or what they stamp left
-// out when `stamp` is empty.
-QVariantMap bounded(const QVariantMap& record, const Bound& bound, const QString& stamp)
+// out when `stamp` is empty. `versions`: the stamp of each field, payment and
+// removal the record holds, by its key in what a deletion saw.
+QVariantMap bounded(const QVariantMap& record, const Bound& bound, const QString& stamp,
+                    const QVariantMap& versions = {})
 {
     QVariantMap result = record;
     QStringList droppedFields;
@@ -96,17 +98,20 @@ QVariantMap bounded(const QVariantMap& record, const Bound& bound, const QString
         if (waiting && payments.isEmpty())
             withoutWaitingTotals(result);
     }
-    // What a deletion saw of changes stamped far ahead counts as unseen:
-    // restamped, they could not be told from a change made after it. One
-    // that saw nothing else says so: without what it saw, it would read as
-    // an earlier version's deletion, which holds over everything before it.
+    // Sent again, a deletion saw the very versions sent again with it that it
+    // had seen; of one changed since, or held back, it saw nothing. One that
+    // saw nothing else says so: without what it saw, it would read as an
+    // earlier version's deletion, which holds over everything before it.
     if (record.contains(BillKeys::DeletionSeen)) {
         const QVariantMap seenThen = record.value(BillKeys::DeletionSeen).toMap();
         QVariantMap seen = boundedStamps(seenThen, bound, QString(), nullptr);
-        // The deletion of a bill known only by its id holds over every change
-        // stamped before it, sent again as well.
-        if (!stamp.isEmpty() && bound.holdsBack(seenThen.value(BillKeys::SeenBeforeKey).toString()))
-            seen.insert(BillKeys::SeenBeforeKey, stamp);
+        for (auto it = seenThen.cbegin(); it != seenThen.cend() && !stamp.isEmpty(); ++it) {
+            // The deletion of a bill known only by its id holds over every
+            // change stamped before it, sent again as well.
+            const bool sentAgainWithIt = it.key() == BillKeys::SeenBeforeKey || versions.value(it.key()) == it.value();
+            if (bound.holdsBack(it.value().toString()) && sentAgainWithIt)
+                seen.insert(it.key(), stamp);
+        }
         if (seen.isEmpty())
             seen.insert(BillKeys::SeenBeforeKey, HybridLogicalClock::origin());
         result.insert(BillKeys::DeletionSeen, seen);
@@ -138,7 +143,10 @@ QVariantMap BWBillMerge::restampedAfter(const QVariantMap& record, const QString
 {
     if (latestStamp(record) <= bound)
         return record;
-    QVariantMap result = bounded(takenOver(record), {bound, QString()}, stamp);
+    const QVariantMap current = takenOver(record);
+    QVariantMap versions = current;
+    versions.remove(BillKeys::DeletionSeen);
+    QVariantMap result = bounded(current, {bound, QString()}, stamp, seenBy(versions));
     completeDerivedKeys(result);
     return result;
 }

@@ -303,6 +303,11 @@ TEST(BWBillMergeTest, WhatAClockFarAheadStampedWaitsAndComesAgainWhole)
     const QVariantMap sentAgain
         = BWBillMerge::restampedAfter(BWBillMerge::deleted(madeAhead, far(1)), bound, sane(5, ahead));
     EXPECT_FALSE(sentAgain.value(BillKeys::DeletionSeen).toMap().isEmpty());
+    // Sent again, it holds over what it saw, never over a change made after it.
+    EXPECT_TRUE(BWBillMerge::isDeleted(sentAgain));
+    const QVariantMap changedAfter
+        = changedField(BWBillMerge::deleted(madeAhead, far(1)), BillKeys::Name, "Back", far(4));
+    EXPECT_FALSE(BWBillMerge::isDeleted(BWBillMerge::restampedAfter(changedAfter, bound, sane(5, ahead))));
     const QVariantMap paidHere
         = withPayment(here, payment(BWUIDMaker::makeUID(), 0, 5.0, "p", sane(2, other)), sane(2, other));
     EXPECT_FALSE(BWBillMerge::isDeleted(BWBillMerge::merged(paidHere, sentAgain)));

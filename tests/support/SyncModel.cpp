@@ -1,5 +1,6 @@
 #include "support/SyncModel.h"
 
+#include "platform/PropertyList.h"
 #include "store/BWBillRecordKeys.h"
 
 #include <QDateTime>
@@ -48,6 +49,8 @@ QString latestStamp(const QVariantMap& record)
 }
 
 constexpr qint64 DayMs = 24LL * 60 * 60 * 1000;
+// What a payment holds that a user typed.
+const QStringList PaymentContent = {PaymentKeys::Amount, PaymentKeys::Date, PaymentKeys::Note};
 
 qint64 wallMsOf(const QString& stamp)
 {
@@ -109,8 +112,9 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
             problems.append(QStringLiteral("%1 of %2 stamped %3, not after %4").arg(what, billID, stamp, latestBefore));
         bill.followed.insert(stamp, contentStamps(before) << before.value(BillKeys::DeletionStamp).toString());
     };
-    // A change sent again stays after every change it followed.
-    auto sentAgain = [&](const QString& was, const QString& stamp) {
+    // A change sent again stays after every change it followed; sent as it
+    // was, it counts as seen where it was seen.
+    auto sentAgain = [&](const QString& was, const QString& stamp, bool asItWas = false) {
         if (!isFarAhead(was, stamp)) {
             problems.append(QStringLiteral("stamp %1 of %2 went back to %3").arg(was, billID, stamp));
             return false;
@@ -119,6 +123,8 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
         if (stamp <= followed)
             problems.append(QStringLiteral("%1 of %2 sent again as %3, not after %4, which it followed")
                                 .arg(was, billID, stamp, followed));
+        if (asItWas && bill.seen.contains(was))
+            bill.seen.insert(stamp);
         return true;
     };
 
@@ -128,7 +134,8 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
         const QString stamp = it.value().toString();
         const QString was = stampsBefore.value(it.key()).toString();
         Versions& changes = bill.fieldChanges[it.key()];
-        if (stamp < was && sentAgain(was, stamp))
+        if (stamp < was
+            && sentAgain(was, stamp, PropertyList::sameValue(after.value(it.key()), before.value(it.key()))))
             sendAgainIn(changes, stamp, after.value(it.key()));
         // One not after the latest is known already (a file brought back from a backup).
         if (stamp > was && stamp > bill.fields.value(it.key()).stamp)
@@ -146,7 +153,11 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
         const QString stamp = paymentStamp(payment);
         const QString was = paymentStamp(paymentsBefore.value(id).toMap());
         Versions& versions = bill.paymentVersions[id];
-        if (stamp < was && sentAgain(was, stamp))
+        const QVariantMap paid = paymentsBefore.value(id).toMap();
+        const bool asItWas = std::all_of(PaymentContent.cbegin(), PaymentContent.cend(), [&](const QString& key) {
+            return PropertyList::sameValue(payment.value(key), paid.value(key));
+        });
+        if (stamp < was && sentAgain(was, stamp, asItWas))
             sendAgainIn(versions, stamp, payment);
         if (stamp > was && stamp > paymentStamp(bill.payments.value(id)))
             checked(QStringLiteral("payment ") + id, stamp);
@@ -161,7 +172,7 @@ QString SyncModel::takeChange(const QString& billID, const QVariantMap& before, 
     for (auto it = removedAfter.cbegin(); it != removedAfter.cend(); ++it) {
         const QString stamp = it.value().toString(), was = removedBefore.value(it.key()).toString();
         Versions& removals = bill.removals[it.key()];
-        if (stamp < was && sentAgain(was, stamp))
+        if (stamp < was && sentAgain(was, stamp, true))
             sendAgainIn(removals, stamp, {});
         if (!removedBefore.contains(it.key()) && stamp > bill.removed.value(it.key()))
             checked(QStringLiteral("removal of ") + it.key(), stamp);
@@ -256,7 +267,7 @@ QString SyncModel::differenceFrom(const QString& billID, const QVariantMap& stor
         return QStringLiteral("payments %1, not %2").arg(held.keys().join(','), expected.keys().join(','));
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QVariantMap payment = held.value(it.key()).toMap();
-        for (const QString& key : {PaymentKeys::Amount, PaymentKeys::Date, PaymentKeys::Note})
+        for (const QString& key : PaymentContent)
             if (!sameValue(payment.value(key), it->value(key)))
                 return QStringLiteral("payment %1's %2 is %3, not %4")
                     .arg(it.key(), key, describe(payment.value(key)), describe(it->value(key)));
