@@ -15,6 +15,16 @@ bool BWBill::sendAgainIfStampedFarAhead(const QString& billID)
     if (!stored || BWBillMerge::latestStamp(*stored) <= bound)
         return true;
     Log::line(QStringLiteral("Bill %1 was stamped while the clock ran far ahead; sending it again").arg(billID));
-    const QVariantMap again = BWBillMerge::restampedAfter(*stored, bound, nextStamp(stored));
+    const QVariantMap again = restampedFarAhead(*stored, std::nullopt);
     return writeRecordFile(billID, again) && listAndHandOn(billID, again, std::nullopt);
+}
+
+QVariantMap BWBill::restampedFarAhead(const QVariantMap& stored, const std::optional<QVariantMap>& replaced) const
+{
+    const QString bound = HybridLogicalClock::boundFor(now());
+    if (replaced)
+        stampClock().observe(BWBillMerge::latestStampUpTo(*replaced, bound), now());
+    if (BWBillMerge::latestStamp(stored) <= bound)
+        return stored;
+    return BWBillMerge::restampedAfter(stored, bound, nextStamp(stored));
 }

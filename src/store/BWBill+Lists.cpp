@@ -171,20 +171,6 @@ bool BWBill::listAsLive(const QString& billID)
     return true;
 }
 
-QVariantMap BWBill::putBackRecord(const QVariantMap& stored, const std::optional<QVariantMap>& replaced) const
-{
-    const QString bound = HybridLogicalClock::boundFor(now());
-    if (replaced)
-        stampClock().observe(BWBillMerge::latestStampUpTo(*replaced, bound), now());
-    // A backup made while the clock ran more than a day ahead holds what it
-    // stamped then. Once the clock is set right, the other computers hold
-    // such stamps back until they are sent again, and that was done already
-    // for the bills the backup replaced (OrvaneFarAheadResend).
-    if (BWBillMerge::latestStamp(stored) <= bound)
-        return stored;
-    return BWBillMerge::restampedAfter(stored, bound, nextStamp(stored));
-}
-
 bool BWBill::bringBack(const QString& billID, const std::optional<QVariantMap>& earlier)
 {
     // A backup can list a bill whose file had not come yet: it keeps what it
@@ -194,7 +180,10 @@ bool BWBill::bringBack(const QString& billID, const std::optional<QVariantMap>& 
         stored = earlier;
     if (!stored)
         return false;
-    const QVariantMap putBack = putBackRecord(*stored, earlier);
+    // A backup made while the clock ran more than a day ahead holds what it
+    // stamped then, which the others hold back until it is sent again; that
+    // was done already for the bills the backup replaced.
+    const QVariantMap putBack = restampedFarAhead(*stored, earlier);
     QVariantMap back = BWBillMerge::broughtBack(putBack, nextStamp(putBack));
     if (earlier)
         back = BWBillMerge::merged(*earlier, back);
@@ -302,7 +291,8 @@ bool BWBill::handReplacedListsToChannels(const BWBillIndex& before, const QMap<Q
         const std::optional<QVariantMap> file = storedCopy(billID);
         const auto found = recordsBefore.constFind(billID);
         const std::optional<QVariantMap> earlier = found == recordsBefore.cend() ? std::nullopt : std::optional(*found);
-        const std::optional<QVariantMap> current = file ? std::optional(putBackRecord(*file, earlier)) : std::nullopt;
+        const std::optional<QVariantMap> current
+            = file ? std::optional(restampedFarAhead(*file, earlier)) : std::nullopt;
         std::optional<QVariantMap> stored = current;
         if (earlier)
             stored = current ? BWBillMerge::merged(*earlier, *current) : *earlier;

@@ -228,8 +228,8 @@ private:
     bool storeLocalChange(const QVariantMap& record, bool updateiCloud, bool updateFirebase, bool* written);
     // Writes the bill brought back (every field stamped now, merged with `earlier` when given), hands it on.
     bool bringBack(const QString& billID, const std::optional<QVariantMap>& earlier = std::nullopt);
-    // A record a restore or import put back, stamped after `replaced`: what a clock far ahead stamped in it, now.
-    QVariantMap putBackRecord(const QVariantMap& stored, const std::optional<QVariantMap>& replaced) const;
+    // `stored` with what a clock far ahead stamped in it stamped now, after `replaced` when given.
+    QVariantMap restampedFarAhead(const QVariantMap& stored, const std::optional<QVariantMap>& replaced) const;
     // Lists a stored bill as its deletion says, renews its reminders and hands
     // it to every channel but `source`.
     bool listAndHandOn(const QString& billID, const QVariantMap& record, std::optional<CopySource> source);

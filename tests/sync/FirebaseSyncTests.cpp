@@ -289,12 +289,10 @@ TEST_F(FirebaseSyncTest, AChangeMadeAfterADeletionByAComputerUnawareOfItBringsTh
     device.clock.useSystemTime();
 }
 
-// The program ended between a deletion's two writes; the start that follows
-// finishes it from the bill's file, long after the stream brought the bill's
-// last change here.
-// A crash after the tombstone's write: before the index's (the start puts
-// the list right), or after it, before the removal was journaled (the next
-// send-all removes the node).
+// The program ended after a deletion's tombstone, long after the stream
+// brought the bill's last change here: before the index's write (the start
+// finishes it from the bill's file), or after it, before the removal was
+// journaled (the next send-all removes the node).
 TEST_F(FirebaseSyncTest, ADeletionFinishedFromTheBillsFileReachesTheOtherComputer)
 {
     FirebaseTestDevice other(server);
@@ -311,14 +309,10 @@ TEST_F(FirebaseSyncTest, ADeletionFinishedFromTheBillsFileReachesTheOtherCompute
         device.stamps.observe(BWBillMerge::latestStamp(stored), device.clock.now());
         ASSERT_TRUE(PropertyList::write(folder + "/" + id + ".plist",
                                         BWBillMerge::deleted(stored, device.stamps.next(device.clock.now()))));
-        BWBillIndex index(folder);
-        QStringList active = index.ids(IndexKeys::ActiveBills);
-        active.removeAll(id);
-        index.setIds(IndexKeys::ActiveBills, active);
-        index.setIds(IndexKeys::DeletedBills, index.ids(IndexKeys::DeletedBills) << id);
-        ASSERT_TRUE(listedAsDeleted
-                        ? index.save()
-                        : BWIndexRepair(device.env).listAsDeleted(BWIndexRepair::tombstonesListedAsLive(folder)));
+        BWStoreEnvironment listing = device.env;
+        if (listedAsDeleted)
+            listing.cloud = nullptr;  // nothing handed on
+        ASSERT_TRUE(BWIndexRepair(listing).listAsDeleted(BWIndexRepair::tombstonesListedAsLive(folder)));
         if (listedAsDeleted)
             device.manager->uploadAllBillsToFirebaseIfNecessary();
 
